@@ -25,7 +25,7 @@ const Named* firstNonFinite(const std::vector<Named>& values) {
 
 }  // namespace
 
-std::optional<Fault> findSectionFault(const SectionData& s) {
+std::optional<Fault> sectionDataFault(const SectionData& s) {
   if (std::optional<Fault> fault = checkValues(s)) return fault;
 
   // Main steel filling the tie-confined core makes the confinement
@@ -64,9 +64,9 @@ std::optional<Fault> findSectionFault(const SectionData& s) {
   return std::nullopt;
 }
 
-std::optional<Fault> prepareSection(SectionData& section) {
+std::optional<Fault> layOutAndCheck(SectionData& section) {
   applyBarLayout(section);
-  return findSectionFault(section);
+  return sectionDataFault(section);
 }
 
 }  // namespace mphi

@@ -12,10 +12,10 @@
 namespace mphi {
 
 // The first fault of the section data after the bar layout, or none.
-std::optional<Fault> findSectionFault(const SectionData& section);
+std::optional<Fault> sectionDataFault(const SectionData& section);
 
 // Applies the bar layout to `section` (the given values and the rest as
 // read), then checks it.
-std::optional<Fault> prepareSection(SectionData& section);
+std::optional<Fault> layOutAndCheck(SectionData& section);
 
 }  // namespace mphi

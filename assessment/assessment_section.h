@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "curve/curve.h"
 #include "section/fault.h"
 #include "section/section_data.h"

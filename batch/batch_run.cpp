@@ -9,8 +9,8 @@
 #include "frontend/output_file.h"
 #include "frontend/parallel.h"
 #include "frontend/tool_status.h"
-#include "model/analysis_request.h"
 #include "model/model_table.h"
+#include "model/request_texts.h"
 #include "model/section_result.h"
 #include "section/section_values.h"
 #include "section_file/section_writer.h"
@@ -149,7 +149,7 @@ PreparedRow prepareRow(const SectionTable& t, std::size_t index, const BatchRequ
     p.refusal = where + ": id \"" + p.id + "\" is not a safe folder name";
     return p;
   }
-  std::optional<Fault> fault = prepareSection(p.section);
+  std::optional<Fault> fault = layOutAndCheck(p.section);
   if (!fault) fault = checkAnalysis(p.section, p.analysis);
   if (fault) {
     p.refusal = invalidDataText(*fault, p.section, p.given);

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
+#include "section/section_data.h"
 #include "section/units.h"
 
 namespace mphi {
@@ -132,6 +133,13 @@ struct Curve {
   double tensionDepth = 0;  // outermost tension bars below the compression face, cm
   double barInset = 0;      // faces to the outer bars' centres, cm
   std::vector<BarRow> layers;
+};
+
+// A section with its curve: as a model traced it, or as a SECTION file
+// holds them.
+struct SectionCurve {
+  SectionData section;
+  Curve curve;
 };
 
 // A copy in the units: curvatures, moments, depths and bar areas. Strains

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "section/section_data.h"
 #include "section/units.h"
 

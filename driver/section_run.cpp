@@ -23,7 +23,7 @@ void runSection(NumberReader& reader, RecordWriter& writer) {
   applyBarLayout(writer, section);
   writeTextRecord(writer, kStdoutChannel, "Data output in file SECTION");
   writeEcho(writer, kSectionChannel, section);
-  if (const std::optional<Fault> fault = findSectionFault(section)) {
+  if (const std::optional<Fault> fault = sectionDataFault(section)) {
     endRunWithError("mphi: " + invalidDataText(*fault), kExitInvalidData);
   }
 

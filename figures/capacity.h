@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "curve/material_laws.h"
 #include "section/section_data.h"
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "frontend/tool_status.h"
-#include "model/analysis_request.h"
 #include "model/model_table.h"
+#include "model/request_texts.h"
 
 namespace mphi {
 

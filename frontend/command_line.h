@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "section/section_data.h"
 #include "section/units.h"
 #include "textio/version.h"

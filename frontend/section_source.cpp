@@ -24,7 +24,7 @@ SectionSource readSectionSource(const std::string& path) {
     in.error = name + ": " + readFailureText(read);
     return in;
   }
-  if (const std::optional<Fault> fault = prepareSection(in.section)) {
+  if (const std::optional<Fault> fault = layOutAndCheck(in.section)) {
     in.status = kExitInvalidData;
     in.error = name + ": " + invalidDataText(*fault, in.section);
   }

@@ -35,10 +35,10 @@ std::string part(const SectionResult& r, const Units& u, const char* name) {
   return nlohmann::ordered_json::parse(json(r, u))[name].dump();
 }
 
-std::vector<FigureRow> figureRows(const SectionResult& r, const Units& u) {
+std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {
   const std::string M = u.key(Q::Moment), K = u.key(Q::Curvature), L = u.key(Q::Length);
   const std::string moment = u.picture(Q::Moment), curvature = u.picture(Q::Curvature);
-  std::vector<FigureRow> rows;
+  std::vector<PageFigure> rows;
   const struct {
     const char* key;
     const char* title;
@@ -75,7 +75,7 @@ std::vector<FigureRow> figureRows(const SectionResult& r, const Units& u) {
           {"", MPHI_MU MPHI_DELTA, std::string("a-mu-delta-") + key, at + "mu_delta", 4});
     }
   }
-  for (const FigureRow& c : capacityRows(r.limitStates.capacity, "a-", u)) rows.push_back(c);
+  for (const PageFigure& c : capacityRows(r.limitStates.capacity, "a-", u)) rows.push_back(c);
   return rows;
 }
 
@@ -160,7 +160,7 @@ ModelEntry assessmentModelEntry() {
   m.checkRequest = checkBarCounts;
   m.checkFit = checkBarsFit;
   m.trace = [](const SectionData& s, const Analysis& a) { return assessmentCurve(s, a); };
-  m.reported = [](const SectionData& s, const Curve& c) { return SectionFile{s, c}; };
+  m.reported = [](const SectionData& s, const Curve& c) { return SectionCurve{s, c}; };
   m.figures = [](SectionResult& r) {
     const LimitStateFigures& f = r.limitStates = limitStateFigures(r.section, r.curve, r.analysis);
     if (!f.hasDrift) return;
@@ -188,7 +188,7 @@ ModelEntry assessmentModelEntry() {
   };
   m.capacities = capacities();
   m.colour = "#1f4e9a";
-  m.figureRows = figureRows;
+  m.pageFigures = pageFigures;
   m.endAttribute = "assessmentEnd";
   m.files = {{"assessment CSV", "assessment.csv", "csv"},
              {"assessment JSON", "assessment.json", "report"},

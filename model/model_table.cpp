@@ -100,12 +100,12 @@ std::vector<ResultColumn> capacityColumns() {
   };
 }
 
-std::vector<FigureRow> capacityRows(const DriftCapacity& c, const std::string& prefix,
-                                    const Units& u) {
+std::vector<PageFigure> capacityRows(const DriftCapacity& c, const std::string& prefix,
+                                     const Units& u) {
   if (!c.hasLength) return {};
   const std::string governs =
       c.drift ? std::string(", by ") + failureModeName(c.governing) : std::string(": none");
-  std::vector<FigureRow> rows = {
+  std::vector<PageFigure> rows = {
       {"Drift capacity" + governs, "drift (%)", prefix + "cap-drift", "/capacity/drift", 3, 100},
       {"", "flexure (%)", prefix + "cap-flexure", "/capacity/flexure", 3, 100},
       {"", "bar buckling (%)", prefix + "cap-buckling", "/capacity/bar_buckling", 3, 100},

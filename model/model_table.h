@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "model/section_result.h"
 #include "section/fault.h"
 #include "section/units.h"
@@ -45,7 +45,7 @@ struct CapacityLine {
 
 // A figure on the page: where it sits in the figures' table, and where its
 // value is in the report's JSON.
-struct FigureRow {
+struct PageFigure {
   std::string group;  // "Peak", or "" under the row above
   std::string label;  // "Mu (T·cm)"
   std::string id;     // the cell's id after "fig-"
@@ -77,7 +77,7 @@ struct ModelEntry {
   // The curve, the section and curve its figures are read from, and the
   // figures of those (`result.reported`) for the request's length.
   Curve (*trace)(const SectionData& section, const Analysis& analysis);
-  SectionFile (*reported)(const SectionData& section, const Curve& curve);
+  SectionCurve (*reported)(const SectionData& section, const Curve& curve);
   void (*figures)(SectionResult& result);
 
   std::vector<ResultColumn> columns;  // from how the curve ended on
@@ -95,7 +95,7 @@ struct ModelEntry {
   // the attribute of the results that holds how its curve ended, and the
   // files it offers.
   const char* colour;
-  std::vector<FigureRow> (*figureRows)(const SectionResult& result, const Units& units);
+  std::vector<PageFigure> (*pageFigures)(const SectionResult& result, const Units& units);
   const char* endAttribute;
   std::vector<PageFile> files;
 };
@@ -121,8 +121,8 @@ std::string barModelWords();
 // governing mode, each mode's drift, the shear strength and its class.
 std::vector<ResultColumn> capacityColumns();
 // The page's rows of the same, their ids after `prefix`.
-std::vector<FigureRow> capacityRows(const DriftCapacity& capacity, const std::string& prefix,
-                                    const Units& units);
+std::vector<PageFigure> capacityRows(const DriftCapacity& capacity, const std::string& prefix,
+                                     const Units& units);
 
 // The two models' entries, each in a file of its own.
 ModelEntry specifiedModelEntry();

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "figures/figure_rows.h"
-#include "model/analysis_request.h"
+#include "figures/usable_curve.h"
 #include "model/model_table.h"
+#include "model/request_texts.h"
 #include "report/summary_text.h"
 #include "section/plausibility.h"
 #include "textio/formatted.h"
@@ -82,7 +82,7 @@ SectionResult analyse(const SectionData& section, const Analysis& a, const Given
   return r;
 }
 
-SectionResult resultOfFile(const SectionFile& file, const Analysis& analysis) {
+SectionResult resultOfFile(const SectionCurve& file, const Analysis& analysis) {
   const ModelEntry& m = sectionModel();
   SectionResult r;
   r.section = file.section;
@@ -90,7 +90,7 @@ SectionResult resultOfFile(const SectionFile& file, const Analysis& analysis) {
   r.analysis.model = m.model;
   r.curve = file.curve;
   r.reported = file;
-  r.reported.curve = fileFiguresCurve(file.section, file.curve);
+  r.reported.curve = usableFileCurve(file.section, file.curve);
   m.figures(r);
   std::vector<Warning> data = dataWarnings(r, {});
   r.warnings.insert(r.warnings.begin(), data.begin(), data.end());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "curve/curve.h"
 #include "figures/curve_figures.h"
 #include "figures/limit_states.h"
@@ -22,9 +22,9 @@ namespace mphi {
 struct SectionResult {
   SectionData section;  // as analysed
   Analysis analysis;
-  Curve curve;           // as the model traced it
-  SectionFile reported;  // what the figures are read from
-  CurveFigures figures;  // idealisations and drift at the last row, where the model gives them
+  Curve curve;            // as the model traced it
+  SectionCurve reported;  // what the figures are read from
+  CurveFigures figures;   // idealisations and drift at the last row, where the model gives them
   LimitStateFigures limitStates;  // limit states, where the model gives them
   // What is valid but suspect: data far from real columns, limit states
   // past the P-delta stability drift.
@@ -42,7 +42,7 @@ SectionResult analyse(const SectionData& section, const Analysis& analysis,
                       const GivenUnits& given = {});
 // The figures of a SECTION file read back, as the model that writes
 // SECTION gives them, for the request's length and tie legs.
-SectionResult resultOfFile(const SectionFile& file, const Analysis& analysis = {});
+SectionResult resultOfFile(const SectionCurve& file, const Analysis& analysis = {});
 
 // The report's JSON (with the warnings), text and plot of the result, by
 // its model.

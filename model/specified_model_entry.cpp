@@ -4,7 +4,7 @@
 
 #include "analysis/specified_model.h"
 #include "charts/svg_chart.h"
-#include "figures/figure_rows.h"
+#include "figures/usable_curve.h"
 #include "model/model_table.h"
 #include "report/capacity_report.h"
 #include "report/summary_json.h"
@@ -54,11 +54,11 @@ std::string parts(const SectionResult& r, const Units& u,
   return out.dump();
 }
 
-std::vector<FigureRow> figureRows(const SectionResult& r, const Units& u) {
+std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {
   const std::string T = u.picture(Q::Moment), K = u.picture(Q::Curvature), L = u.picture(Q::Length);
   const CurveFigures& f = r.figures;
   const bool priestley = !f.tooFewRows && f.priestley.available;
-  std::vector<FigureRow> rows = {
+  std::vector<PageFigure> rows = {
       {"First yield", "Ky (" + K + ")", "Ky", "/first_yield/Ky", 5},
       {"", "My (" + T + ")", "My", "/first_yield/My", 6},
       {"Peak", "Mu (" + T + ")", "Mu", "/peak/Mu", 6},
@@ -72,7 +72,7 @@ std::vector<FigureRow> figureRows(const SectionResult& r, const Units& u) {
       {"", MPHI_MU MPHI_PHI, "mu-priestley", "/priestley/mu_phi", 4},
   };
   if (f.hasDrift) {
-    const std::vector<FigureRow> drift = {
+    const std::vector<PageFigure> drift = {
         {"Drift", "Lp (" + L + ")", "Lp", "/drift/Lp", 4},
         {"", MPHI_DELTA "y (" + L + ")", "delta-y", "/drift/delta_y", 4},
         {"", MPHI_DELTA "u (" + L + ")", "delta-u", "/drift/delta_u", 4},
@@ -81,7 +81,7 @@ std::vector<FigureRow> figureRows(const SectionResult& r, const Units& u) {
         {"", "V at " MPHI_PHI "u (" + u.picture(Q::Force) + ")", "V-u", "/drift/V_u", 4}};
     rows.insert(rows.end(), drift.begin(), drift.end());
   }
-  for (const FigureRow& c : capacityRows(f.capacity, "", u)) rows.push_back(c);
+  for (const PageFigure& c : capacityRows(f.capacity, "", u)) rows.push_back(c);
   const std::string note = figuresNote(r.reported.section, r.reported.curve, f.tooFewRows, u);
   if (!note.empty()) rows.push_back({"Note", note, "note", "", 1});
   return rows;
@@ -170,8 +170,8 @@ ModelEntry specifiedModelEntry() {
   m.checkFit = [](const SectionData&, const Analysis&) { return std::optional<Fault>(); };
   m.trace = [](const SectionData& s, const Analysis&) { return specifiedCurve(s); };
   m.reported = [](const SectionData& s, const Curve& c) {
-    SectionFile f = asWritten(s, c);
-    f.curve = figuresCurve(f.section, std::move(f.curve));
+    SectionCurve f = asWritten(s, c);
+    f.curve = usableCurve(f.section, std::move(f.curve));
     return f;
   };
   m.figures = [](SectionResult& r) {
@@ -201,7 +201,7 @@ ModelEntry specifiedModelEntry() {
   };
   m.capacities = capacities();
   m.colour = "#7f7f7f";
-  m.figureRows = figureRows;
+  m.pageFigures = pageFigures;
   m.endAttribute = "end";
   m.files = {{"SECTION", "SECTION", "section"},
              {"report CSV", "SECTION.csv", "csv"},

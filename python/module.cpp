@@ -24,8 +24,8 @@
 #include "batch/section_table.h"
 #include "frontend/parallel.h"
 #include "frontend/tool_status.h"
-#include "model/analysis_request.h"
 #include "model/model_table.h"
+#include "model/request_texts.h"
 #include "model/section_result.h"
 #include "report/limit_state_report.h"
 #include "section/section_values.h"
@@ -132,7 +132,7 @@ struct Section {
     SectionData s = data;
     s.P0 = storedLoad(load, units);
     if (!std::isfinite(s.P0)) return faultTuple(faultOf("P0", load, unreadable(load)), s);
-    if (std::optional<Fault> fault = prepareSection(s)) return faultTuple(*fault, s, given);
+    if (std::optional<Fault> fault = layOutAndCheck(s)) return faultTuple(*fault, s, given);
     return s;
   }
 
@@ -181,7 +181,7 @@ std::variant<Section, FaultTuple> makeSection(const py::dict& values, const py::
       return faultTuple(faultOf(v->name, value, unreadable(value)), s);
     }
   }
-  if (std::optional<Fault> fault = prepareSection(s)) return faultTuple(*fault, s, section.given);
+  if (std::optional<Fault> fault = layOutAndCheck(s)) return faultTuple(*fault, s, section.given);
   // Checked by every model that takes it all; one that takes no bars, or
   // not the shape, refuses them when a curve is asked of it.
   for (const ModelEntry& m : modelTable()) {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "section/section_data.h"
 #include "section/units.h"
 

@@ -131,10 +131,10 @@ Curve resultCurve(std::vector<TableRow> rows, float My, float Ky, const SectionD
   return c;
 }
 
-SectionFile parse(const std::string& text) {
+SectionCurve parse(const std::string& text) {
   LineCursor lines = splitLines(text);
   if (atEnd(lines)) throw Failure{1, "empty file: not a SECTION file written by mphi"};
-  SectionFile f;
+  SectionCurve f;
   if (lines.lines[0] != textLine(kEchoTitle)) {
     throw Failure{1,
                   "not a SECTION file written by mphi (its first line is not \"Section "
@@ -203,8 +203,8 @@ float printedValue(float value) {
   return std::strtof(singleField(value).c_str(), nullptr);
 }
 
-SectionFile asWritten(const SectionData& section, const Curve& curve) {
-  SectionFile f;
+SectionCurve asWritten(const SectionData& section, const Curve& curve) {
+  SectionCurve f;
   f.section = section;
   for (int record : {1, 2}) {
     for (const SectionValue* v : echoRecord(record)) {

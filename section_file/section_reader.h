@@ -10,14 +10,12 @@
 
 namespace mphi {
 
-struct SectionFile {
-  SectionData section;  // the echo: every value but r, which SECTION does not hold
-  Curve curve;  // its end as far as the table tells: table_full, no_equilibrium or not known
-};
-
 struct ParsedSection {
   bool ok = false;
-  SectionFile file;
+  // The echo (every value but r, which SECTION does not hold) and the
+  // curve, its end as far as the table tells: table_full, no_equilibrium
+  // or not known.
+  SectionCurve file;
   int errorLine = 0;  // 1-based line of the first error
   std::string error;
 };
@@ -33,6 +31,6 @@ float printedValue(float value);
 // sectionText(section, curve), without the text; the curve keeps what the
 // model knew of it (its end, events and constants), and the rows whose
 // search gave up out of balance are no results.
-SectionFile asWritten(const SectionData& section, const Curve& curve);
+SectionCurve asWritten(const SectionData& section, const Curve& curve);
 
 }  // namespace mphi

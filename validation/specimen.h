@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "section/section_data.h"
 
 namespace mphi {

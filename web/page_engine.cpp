@@ -7,8 +7,8 @@
 #include "analysis/section_check.h"
 #include "charts/svg_chart.h"
 #include "frontend/tool_status.h"
-#include "model/analysis_request.h"
 #include "model/model_table.h"
+#include "model/request_texts.h"
 #include "model/section_result.h"
 #include "report/csv_export.h"
 #include "report/section_drawing.h"
@@ -115,7 +115,7 @@ json modelAnswer(const SectionData& s, const SectionResult& r, const Units& u) {
                  {"sweep_csv", sweepCsv(sweep, m.model, u)}};
   if (m.writesSection) answer["section"] = sectionText(s, r.curve);
   json rows = json::array();
-  for (const FigureRow& f : m.figureRows(r, u)) {
+  for (const PageFigure& f : m.pageFigures(r, u)) {
     rows.push_back({f.group, f.label, f.id, f.value, f.digits, f.scale});
   }
   answer["figures"] = rows;
@@ -198,7 +198,7 @@ std::string readAsked(const json& request, const Units& u, Analysis& asked, bool
 // a model that cannot take the shape is left out.
 std::string analysesOf(SectionData& s, const Analysis& asked, bool every,
                        std::vector<Analysis>& analyses) {
-  if (const std::optional<Fault> fault = prepareSection(s)) return refusalOf(*fault, s);
+  if (const std::optional<Fault> fault = layOutAndCheck(s)) return refusalOf(*fault, s);
   std::optional<Fault> refused;
   for (const ModelEntry& m : modelTable()) {
     if (!every && m.model != asked.model) continue;

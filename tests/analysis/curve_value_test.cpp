@@ -45,7 +45,7 @@ TEST_P(CurveValueTest, GivesMphisOutput) {
   SectionData section;
   const ReadResult read = readSectionValues(caseFile(c.name, "stdin"), section);
   std::optional<Fault> fault;
-  if (read.diagnostic == 0) fault = prepareSection(section);
+  if (read.diagnostic == 0) fault = layOutAndCheck(section);
   const int status = read.diagnostic != 0 ? read.diagnostic : fault ? kExitInvalidData : 0;
   EXPECT_EQ(std::to_string(status) + "\n", caseFile(c.name, "expected_status"));
   if (status != 0) {

@@ -90,7 +90,7 @@ TEST(RandomSectionsTest, EveryCurveKeepsItsInvariants) {
   int failures = 0;
   for (int i = 0; i < kSections; ++i) {
     SectionData s = randomSection(u);
-    const std::optional<Fault> fault = prepareSection(s);
+    const std::optional<Fault> fault = layOutAndCheck(s);
     ASSERT_FALSE(fault) << "section " << i << ": " << faultText(*fault);
 
     Trace trace;

@@ -26,7 +26,7 @@ class SectionCheckTest : public testing::TestWithParam<CheckCase> {};
 TEST_P(SectionCheckTest, FindsTheFirstFault) {
   SectionData s = workedSection();
   GetParam().change(s);
-  const std::optional<Fault> fault = prepareSection(s);
+  const std::optional<Fault> fault = layOutAndCheck(s);
   EXPECT_EQ(fault ? faultText(*fault) : "", GetParam().fault);
 }
 
@@ -134,7 +134,7 @@ TEST(SectionCheckTest, OverConfinedCoreNamesTheConfinedStrength) {
   s.fsy = 50;
   s.sccm = 2;
   s.dbcm = 3;
-  const std::optional<Fault> fault = findSectionFault(s);
+  const std::optional<Fault> fault = sectionDataFault(s);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->field, "fcc");
   EXPECT_EQ(fault->value.rfind("-", 0), 0u) << fault->value;

@@ -18,7 +18,7 @@ namespace {
 SectionData section(const std::function<void(SectionData&)>& change = {}) {
   SectionData s = workedSection();
   if (change) change(s);
-  EXPECT_FALSE(prepareSection(s));
+  EXPECT_FALSE(layOutAndCheck(s));
   return s;
 }
 
@@ -28,7 +28,7 @@ SectionData column60() {
   s.b = s.h = 60;
   s.dcm = 2.5f, s.clearb1cm = 5, s.dbcm = 1.3f, s.sccm = 10;
   s.fc = 0.28f, s.fy = 4.2f, s.fsy = 2.8f, s.Es = 2040, s.P0 = 201.6f, s.r = 0.0164f;
-  EXPECT_FALSE(prepareSection(s));
+  EXPECT_FALSE(layOutAndCheck(s));
   return s;
 }
 const BarCounts kTwelveBars{4, 2};

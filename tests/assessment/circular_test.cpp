@@ -20,7 +20,7 @@ namespace {
 // spiral of 1.3 cm at 8 cm; fc 0.35, fy = fsy = 4.2, Es 2040 T/cm2.
 SectionData circle60(float P0 = 150) {
   SectionData s = bridgeSection(P0);
-  EXPECT_FALSE(prepareSection(s));
+  EXPECT_FALSE(layOutAndCheck(s));
   return s;
 }
 

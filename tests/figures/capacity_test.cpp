@@ -20,7 +20,7 @@ double capacity(float spacing, double nu) {
   SectionData s = workedSection();
   s.sccm = spacing;
   s.P0 = static_cast<float>(nu * s.fc * s.b * s.h);
-  EXPECT_FALSE(prepareSection(s)) << spacing << ", " << nu;
+  EXPECT_FALSE(layOutAndCheck(s)) << spacing << ", " << nu;
   const DriftCapacity c =
       limitStateFigures(s, assessmentCurve(s, std::nullopt), withLength(200)).capacity;
   EXPECT_TRUE(c.drift) << spacing << ", " << nu << ": " << c.reason;

@@ -11,7 +11,7 @@ namespace {
 
 // The worked example, with the figures worked out independently.
 TEST(CurveFiguresTest, WorkedExample) {
-  const SectionFile f = workedFile();
+  const SectionCurve f = workedFile();
   const CurveFigures r = curveFigures(f.section, f.curve, withLength(200));
   EXPECT_NEAR(r.steelRatio, 0.02, 1e-6);
 

@@ -13,7 +13,7 @@ namespace {
 // The origin and the computed rows, each under its SECTION row number, and
 // every float back exactly from its text.
 TEST(CsvExportTest, ListsComputedRowsExactly) {
-  const SectionFile f = workedFile();
+  const SectionCurve f = workedFile();
   std::vector<TableRow> table = tableOf(f.curve);
   table[5] = {1.17549435e-38f, -3.40282347e38f, 1.4e-45f, 0.1f};  // extremes survive too
   table[9] = {};  // an abandoned step is no curve point

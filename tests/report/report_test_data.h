@@ -27,13 +27,13 @@ inline std::string workedSectionText() {
 }
 
 // The worked example's SECTION as mphi-report reads it.
-inline SectionFile workedFile() {
+inline SectionCurve workedFile() {
   return parseSectionFile(workedSectionText()).file;
 }
 
 // `s` before the layout, which is applied here.
 inline std::string sectionTextOf(SectionData s) {
-  prepareSection(s);
+  layOutAndCheck(s);
   return sectionText(s, specifiedCurve(s));
 }
 

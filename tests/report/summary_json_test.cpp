@@ -21,7 +21,7 @@ using Keys = std::vector<std::string>;
 // The key names are an interface: each level in order, and every number
 // back exactly as a double.
 TEST(SummaryJsonTest, KeysAndNumbersRoundTrip) {
-  const SectionFile f = workedFile();
+  const SectionCurve f = workedFile();
   const CurveFigures r = curveFigures(f.section, f.curve, withLength(200));
   const auto j = nlohmann::ordered_json::parse(summaryJson(f.section, f.curve, r));
   EXPECT_EQ(keys(j),
@@ -51,7 +51,7 @@ TEST(SummaryJsonTest, KeysAndNumbersRoundTrip) {
 }
 
 TEST(SummaryJsonTest, AbsentPartsAreNull) {
-  SectionFile f = workedFile();
+  SectionCurve f = workedFile();
   f.curve.keys.firstYield = {};
   auto j = nlohmann::json::parse(
       summaryJson(f.section, f.curve, curveFigures(f.section, f.curve, withLength(200))));

@@ -69,7 +69,7 @@ std::string labelFault(const XmlDocument& doc) {
 }
 
 TEST(SvgPlotTest, WorkedExampleIsAWellFormedSelfContainedPlot) {
-  const SectionFile f = workedFile();
+  const SectionCurve f = workedFile();
   const CurveFigures r = curveFigures(f.section, f.curve, withLength(200));
   const std::string svg = svgPlot(f.section, f.curve, r);
   const XmlDocument doc = parseXml(svg);
@@ -117,7 +117,7 @@ TEST(SvgPlotTest, LabelsStayInsideAndApartOnManyCurves) {
     const double length = i % 2 == 0 ? u(100, 600) : 0;
     const ParsedSection p = parseSectionFile(sectionTextOf(s));
     ASSERT_TRUE(p.ok) << p.error;
-    const SectionFile& f = p.file;
+    const SectionCurve& f = p.file;
     const XmlDocument doc =
         parseXml(svgPlot(f.section, f.curve, curveFigures(f.section, f.curve, withLength(length))));
     ASSERT_TRUE(doc.ok) << doc.error;
@@ -127,7 +127,7 @@ TEST(SvgPlotTest, LabelsStayInsideAndApartOnManyCurves) {
 }
 
 TEST(SvgPlotTest, CurveWithoutYieldHasNoIdealisation) {
-  SectionFile f = workedFile();
+  SectionCurve f = workedFile();
   f.curve.keys.firstYield = {};
   const XmlDocument doc =
       parseXml(svgPlot(f.section, f.curve, curveFigures(f.section, f.curve, withLength(200))));

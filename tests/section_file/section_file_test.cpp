@@ -169,9 +169,9 @@ TEST(AsWrittenTest, FiguresEqualThoseOfTheFileReadBack) {
   for (int i = 0; i < 200; ++i) {
     // The worked example first.
     SectionData s = i == 0 ? workedSection() : randomSection(u);
-    ASSERT_FALSE(prepareSection(s)) << i;
+    ASSERT_FALSE(layOutAndCheck(s)) << i;
     const Curve curve = specifiedCurve(s);
-    const SectionFile direct = asWritten(s, curve);
+    const SectionCurve direct = asWritten(s, curve);
     const ParsedSection read = parseSectionFile(sectionText(s, curve));
     ASSERT_TRUE(read.ok) << read.error;
     // Rows whose search gave up are no results; only the model knows them.

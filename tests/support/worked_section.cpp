@@ -32,7 +32,7 @@ SectionData bridgeSection(float P0) {
   s.b = s.h = 60;
   s.dcm = 2.5f, s.clearb1cm = 4, s.dbcm = 1.3f, s.sccm = 8;
   s.fc = 0.35f, s.fy = 4.2f, s.fsy = 4.2f, s.Es = 2040, s.P0 = P0, s.r = 0;
-  prepareSection(s);  // sound data: its checks pass (circular_test)
+  layOutAndCheck(s);  // sound data: its checks pass (circular_test)
   return s;
 }
 

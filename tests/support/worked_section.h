@@ -2,7 +2,7 @@
 // and the benchmark: the rectangular one and the circular bridge column.
 #pragma once
 
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 #include "section/section_data.h"
 
 namespace mphi {

@@ -1,4 +1,4 @@
-#include "curve/analysis_request.h"
+#include "curve/analysis.h"
 
 namespace mphi {
 

@@ -14,11 +14,11 @@ namespace mphi {
 // no earlier; the peak and the ultimate point are those of the rows left.
 // Where P0 is a tension beyond As fu (the bars' strength) no row is left at
 // all. Otherwise the curve as it is. Loads in T.
-Curve figuresCurve(const SectionData& section, Curve curve);
+Curve usableCurve(const SectionData& section, Curve curve);
 
 // The same for a curve read back from SECTION, which holds no events: no
 // row is left where P0 is a tension beyond As fy, the load at which its
 // bars yield and, in the specified model, fail at once.
-Curve fileFiguresCurve(const SectionData& section, Curve curve);
+Curve usableFileCurve(const SectionData& section, Curve curve);
 
 }  // namespace mphi

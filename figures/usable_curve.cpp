@@ -1,4 +1,4 @@
-#include "figures/figure_rows.h"
+#include "figures/usable_curve.h"
 
 #include "figures/curve_figures.h"
 
@@ -16,7 +16,7 @@ Curve noRows(Curve c, FiguresStop stop, double load) {
 
 }  // namespace
 
-Curve figuresCurve(const SectionData& s, Curve c) {
+Curve usableCurve(const SectionData& s, Curve c) {
   if (s.P0 < -tensionCapacity(s, c)) {
     return noRows(std::move(c), FiguresStop::BeyondSteelStrength, tensionCapacity(s, c));
   }
@@ -48,7 +48,7 @@ Curve figuresCurve(const SectionData& s, Curve c) {
   return c;
 }
 
-Curve fileFiguresCurve(const SectionData& s, Curve c) {
+Curve usableFileCurve(const SectionData& s, Curve c) {
   const double yield = mainSteelArea(s, c) * s.fy;
   if (s.P0 < -yield) return noRows(std::move(c), FiguresStop::BeyondSteelYield, yield);
   return c;

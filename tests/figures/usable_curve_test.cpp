@@ -1,7 +1,7 @@
 // A section pulled apart gives no figures from rows at or after its first
 // bar failure, and none at all beyond what its steel carries in tension;
 // read back from SECTION, none beyond As fy.
-#include "figures/figure_rows.h"
+#include "figures/usable_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@ SectionData square50(float P0) {  // As fy = 210 T, As fu = 262.5 T
   s.b = s.h = 50;
   s.dcm = 2.5f, s.clearb1cm = 5, s.dbcm = 1.3f, s.sccm = 10;
   s.fc = 0.28f, s.fy = 4.2f, s.fsy = 2.8f, s.Es = 2040, s.P0 = P0, s.r = 0.02f;
-  EXPECT_FALSE(prepareSection(s));
+  EXPECT_FALSE(layOutAndCheck(s));
   return s;
 }
 
-TEST(FigureRowsTest, NoFiguresFromFailedBarsOrBeyondTheSteel) {
+TEST(UsableCurveTest, NoFiguresFromFailedBarsOrBeyondTheSteel) {
   const struct {
     const char* what;
     SectionData section;

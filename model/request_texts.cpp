@@ -1,4 +1,4 @@
-#include "model/analysis_request.h"
+#include "model/request_texts.h"
 
 #include <algorithm>
 #include <cctype>

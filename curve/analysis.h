@@ -1,7 +1,7 @@
 // What to work out for a section beyond its 22 values: which model traces
 // the curve, the explicit bars it may take, the legs of its ties, the
 // column length for the drift, and the section's shape. The front ends make one from what the user
-// gave through the one request parser (model/analysis_request.h).
+// gave through the one request parser (model/request_texts.h).
 #pragma once
 
 #include <optional>
