@@ -5,14 +5,11 @@
 #include <map>
 #include <utility>
 
-#include "analysis/section_check.h"
 #include "frontend/output_file.h"
 #include "frontend/parallel.h"
 #include "frontend/tool_status.h"
 #include "model/model_table.h"
-#include "model/request_texts.h"
-#include "model/section_result.h"
-#include "section/section_values.h"
+#include "model/results.h"
 #include "section_file/section_writer.h"
 #include "textio/blanks.h"
 #include "textio/number_reader.h"
@@ -21,14 +18,11 @@
 namespace mphi {
 namespace {
 
-// One row made ready: its section data and what to work out, or why it is
-// refused.
+// One row made ready: its admitted section, or why it is refused.
 struct PreparedRow {
-  SectionData section;
-  Analysis analysis;
+  std::optional<Admitted> admitted;
   std::string id;
   std::string refusal;  // empty when the row runs
-  GivenUnits given;     // the values given in a unit of their own, for the warnings
 };
 
 bool safeName(const std::string& id) {
@@ -55,62 +49,21 @@ std::string cellOf(const SectionTable& t, const std::vector<std::string>& row,
   return column < 0 ? std::string() : row[static_cast<std::size_t>(column)];
 }
 
-// The values a user gives, in mphi's units; the ones the layout derives
-// need no cell. A circle's diameter D is its b and h, which may be left
-// blank or must agree, and its steel is its bars', so r may be blank.
-// Empty, or why the row is refused.
-std::string readValues(const SectionTable& t, const std::vector<std::string>& row, bool circle,
-                       const std::string& where, SectionData& s) {
-  const std::string D = cellOf(t, row, "D");
-  float diameter = 0;
-  if (circle && !isBlank(D) && !readCell(t, columnOf(t, "D"), D, diameter)) {
-    return where + ", column " + headerOf(t, "D") + ": \"" + D + "\" " + cellProblem(t, D);
+// The row's cells as the admission takes them: the values and D in their
+// columns' units, the request's texts, the length in the L column's own
+// unit ("L_mm") or else the units' length.
+TypedSection typedRow(const SectionTable& t, const std::vector<std::string>& row,
+                      const BatchRequest& request) {
+  TypedSection typed;
+  typed.base = request.request;
+  std::vector<std::string> names = requiredColumns();
+  names.push_back("D");
+  for (const std::string& name : names) {
+    typed.texts[name] = cellOf(t, row, name);
+    const TableColumn column = columnOf(t, name);
+    if (!column.unit.empty()) typed.units[name] = {headerOf(t, name), column.unit, column.factor};
   }
-  for (const SectionValue* v : givenValues()) {
-    const std::string name = v->name, cell = cellOf(t, row, name);
-    const bool side = name == "b" || name == "h";
-    if (circle && isBlank(cell) && ((side && !isBlank(D)) || name == "r")) continue;
-    if (!readCell(t, columnOf(t, name), cell, s.*v->member)) {
-      return where + ", column " + headerOf(t, name) + ": \"" + cell + "\" " + cellProblem(t, cell);
-    }
-    if (circle && side && !isBlank(D) && s.*v->member != diameter) {
-      return where + ", column " + headerOf(t, name) + ": \"" + cell +
-             "\" is not D = " + trimmed(D) + ": a circular section has one diameter";
-    }
-  }
-  if (circle && !isBlank(D)) s.b = s.h = diameter;
-  return {};
-}
-
-// "column L_mm: L = ... (...); column L_mm is in mm", or empty where the
-// length suits the section. `own`: the row gives its length, else the
-// --length all rows take.
-std::string lengthRefusal(const SectionTable& t, const Units& units, const PreparedRow& p,
-                          bool own) {
-  const TableColumn column = columnOf(t, "L");
-  const bool named = own && !column.unit.empty();
-  const std::string unit = named ? column.unit : units.text(Quantity::Length);
-  const std::optional<std::string> why = lengthOutOfRange(
-      p.section, p.analysis, unit, named ? column.factor : units.from(Quantity::Length, 1));
-  if (!why) return {};
-  const std::string where =
-      own ? "column " + t.header[static_cast<std::size_t>(column.index)] : "--length";
-  return where + ": " + *why + "; " + where + " is in " + unit +
-         (named ? "" : std::string(" with --units ") + unitsName(units.system));
-}
-
-PreparedRow prepareRow(const SectionTable& t, std::size_t index, const BatchRequest& request,
-                       std::map<std::string, std::size_t>& ids) {
-  PreparedRow p;
-  p.analysis = request.analysis;
-  const std::vector<std::string>& row = t.rows[index];
-  const std::size_t number = request.firstRow + index + 1;
-  const std::string where = "data row " + std::to_string(number);
-  if (index < t.rowErrors.size() && !t.rowErrors[index].empty()) {
-    p.refusal = where + " " + t.rowErrors[index];
-    return p;
-  }
-  RequestTexts texts;
+  RequestTexts& texts = typed.request;
   for (auto [name, text] : {std::pair{"model", &texts.model},
                             {"bars_face", &texts.barsFace},
                             {"bars_side", &texts.barsSide},
@@ -122,20 +75,42 @@ PreparedRow prepareRow(const SectionTable& t, std::size_t index, const BatchRequ
                             {"transverse", &texts.transverse}}) {
     *text = cellOf(t, row, name);
   }
-  // A length in the column's own unit ("L_mm"), else in the units' length.
   const TableColumn length = columnOf(t, "L");
-  const RequestFormat format{request.units, t.decimalComma,
-                             length.unit.empty() ? 0 : length.factor};
-  if (const std::optional<RequestFault> fault = readRequest(texts, format, p.analysis)) {
-    p.refusal = where + ", column " + headerOf(t, fault->field) + ": " + requestFaultText(*fault);
+  typed.format.units = request.units;
+  typed.format.decimalComma = t.decimalComma;
+  typed.format.lengthFactor = length.unit.empty() ? 0 : length.factor;
+  typed.format.lengthUnit = length.unit;
+  return typed;
+}
+
+// "column L_mm: L = ... (...); column L_mm is in mm", or "--length: ...;
+// --length is in cm with --units t-cm" for the length all rows take.
+std::string lengthRefusal(const SectionTable& t, const Units& units, const Refusal& refusal,
+                          bool own) {
+  const TableColumn column = columnOf(t, "L");
+  const bool named = own && !column.unit.empty();
+  const std::string unit = named ? column.unit : units.text(Quantity::Length);
+  const std::string where =
+      own ? "column " + t.header[static_cast<std::size_t>(column.index)] : "--length";
+  return where + ": " + refusal.message + "; " + where + " is in " + unit +
+         (named ? "" : std::string(" with --units ") + unitsName(units.system));
+}
+
+PreparedRow prepareRow(const SectionTable& t, std::size_t index, const BatchRequest& request,
+                       std::map<std::string, std::size_t>& ids) {
+  PreparedRow p;
+  const std::vector<std::string>& row = t.rows[index];
+  const std::size_t number = request.firstRow + index + 1;
+  const std::string where = "data row " + std::to_string(number);
+  if (index < t.rowErrors.size() && !t.rowErrors[index].empty()) {
+    p.refusal = where + " " + t.rowErrors[index];
     return p;
   }
-  p.refusal = readValues(t, row, p.analysis.shape == SectionShape::Circular, where, p.section);
-  if (!p.refusal.empty()) return p;
-  for (const auto& [name, column] : t.columns) {
-    if (column.unit.empty() || findSectionValue(name) == nullptr) continue;
-    p.given[name] = {trimmed(t.header[static_cast<std::size_t>(column.index)]), column.unit,
-                     column.factor};
+  const TypedSection typed = typedRow(t, row, request);
+  const std::variant<ReadSection, Refusal> read = readTyped(typed);
+  if (const Refusal* r = std::get_if<Refusal>(&read)) {
+    p.refusal = where + ", column " + headerOf(t, r->fault.field) + ": " + r->message;
+    return p;
   }
   const int idColumn = columnOf(t, "id").index;
   p.id = idColumn < 0 ? std::to_string(number) : row[static_cast<std::size_t>(idColumn)];
@@ -149,14 +124,16 @@ PreparedRow prepareRow(const SectionTable& t, std::size_t index, const BatchRequ
     p.refusal = where + ": id \"" + p.id + "\" is not a safe folder name";
     return p;
   }
-  std::optional<Fault> fault = layOutAndCheck(p.section);
-  if (!fault) fault = checkAnalysis(p.section, p.analysis);
-  if (fault) {
-    p.refusal = invalidDataText(*fault, p.section, p.given);
+  const Admission admission = admit(std::get<ReadSection>(read));
+  if (const Admitted* a = admitted(admission)) {
+    p.admitted = *a;
     return p;
   }
-  p.refusal = lengthRefusal(t, request.units, p, !isBlank(texts.length));
-  if (!p.refusal.empty()) p.refusal = where + ", " + p.refusal;
+  const Refusal& r = *refusal(admission);
+  p.refusal =
+      r.stage != RefusalStage::Length
+          ? r.message
+          : where + ", " + lengthRefusal(t, request.units, r, !isBlank(typed.request.length));
   return p;
 }
 
@@ -172,9 +149,8 @@ std::string withDecimalComma(std::string cell) {
 std::vector<std::string> cellsIn(const SectionResult& r, const std::vector<std::string>& columns,
                                  const Units& units) {
   std::vector<std::string> cells;
-  const Model model = r.analysis.model;
-  const std::vector<std::string> own = resultHeader(model, units);
-  const std::vector<std::string> values = resultCells(r, model, units);
+  const std::vector<std::string> own = resultHeader(*r.model, units);
+  const std::vector<std::string> values = resultCells(r, *r.model, units);
   for (const std::string& c : columns) {
     const auto at = std::find(own.begin(), own.end(), c);
     cells.push_back(at == own.end() ? std::string() : values[at - own.begin()]);
@@ -184,12 +160,12 @@ std::vector<std::string> cellsIn(const SectionResult& r, const std::vector<std::
 
 }  // namespace
 
-std::vector<std::string> batchColumns(const std::vector<Model>& ran, Model fallback,
-                                      const Units& units) {
+std::vector<std::string> batchColumns(const std::vector<const ModelEntry*>& ran,
+                                      const ModelEntry& fallback, const Units& units) {
   if (ran.empty()) return resultHeader(fallback, units);
   std::vector<std::string> columns;
   for (auto m = ran.rbegin(); m != ran.rend(); ++m) {
-    for (const std::string& c : resultHeader(*m, units)) {
+    for (const std::string& c : resultHeader(**m, units)) {
       if (std::find(columns.begin(), columns.end(), c) == columns.end()) columns.push_back(c);
     }
   }
@@ -211,14 +187,22 @@ BatchResult runBatch(const SectionTable& t, const BatchRequest& request) {
   BatchResult result;
   result.analyses = rows.size() * perRow;
   std::vector<SectionResult> analyses(result.analyses);
+  std::vector<std::string> loadRefusals(result.analyses);  // a load the section cannot take
   runInParallel(
       result.analyses, request.jobs,
       [&](std::size_t k) {
         const PreparedRow& row = rows[k / perRow];
-        if (!row.refusal.empty()) return;
-        SectionData s = row.section;
-        if (crossed) s.P0 = request.loads[k % perRow];
-        analyses[k] = analyse(s, row.analysis, row.given);
+        if (!row.admitted) return;
+        if (!crossed) {
+          analyses[k] = analyse(*row.admitted);
+          return;
+        }
+        const Admission at = atLoad(*row.admitted, request.loads[k % perRow]);
+        if (const Admitted* a = admitted(at)) {
+          analyses[k] = analyse(*a);
+        } else {
+          loadRefusals[k] = refusal(at)->message;
+        }
       },
       request.done);
 
@@ -228,25 +212,28 @@ BatchResult runBatch(const SectionTable& t, const BatchRequest& request) {
   if (crossed) header.push_back("P0_" + request.units.key(Quantity::Force));
   for (const ModelEntry& m : modelTable()) {
     for (const PreparedRow& r : rows) {
-      if (r.refusal.empty() && r.analysis.model == m.model) {
-        result.modelsRan.push_back(m.model);
+      if (r.admitted && &r.admitted->model() == &m) {
+        result.modelsRan.push_back(&m);
         break;
       }
     }
   }
   const std::vector<std::string> columns =
-      batchColumns(result.modelsRan, request.analysis.model, request.units);
+      batchColumns(result.modelsRan, *request.request.model, request.units);
   header.insert(header.end(), columns.begin(), columns.end());
   header.push_back("warnings");
   for (std::size_t k = 0; k < result.analyses; ++k) {
     const PreparedRow& row = rows[k / perRow];
     std::vector<std::string> cells = t.rows[k / perRow];
-    cells.push_back(!row.refusal.empty() ? row.refusal : resultStatus(analyses[k], request.units));
+    const bool ran = row.admitted && loadRefusals[k].empty();
+    cells.push_back(!row.refusal.empty()       ? row.refusal
+                    : !loadRefusals[k].empty() ? loadRefusals[k]
+                                               : resultStatus(analyses[k], request.units));
     if (crossed) cells.push_back(loadText(request.loads[k % perRow], request.units));
     std::vector<std::string> results(columns.size());
-    if (row.refusal.empty()) {
+    if (ran) {
       results = cellsIn(analyses[k], columns, request.units);
-      if (request.sectionFiles && modelEntry(row.analysis.model).writesSection) {
+      if (request.sectionFiles && row.admitted->model().writesSection) {
         const std::string folder =
             crossed ? row.id + "/" + loadFolder(k % perRow + 1, perRow) : row.id;
         result.sections.push_back({folder, sectionText(analyses[k].section, analyses[k].curve)});
@@ -265,7 +252,12 @@ BatchResult runBatch(const SectionTable& t, const BatchRequest& request) {
     result.table.rows.push_back(std::move(cells));
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].refusal.empty()) result.refusedRows.push_back(request.firstRow + i + 1);
+    const auto load = loadRefusals.begin() + static_cast<std::ptrdiff_t>(i * perRow);
+    const bool loadRefused = std::any_of(load, load + static_cast<std::ptrdiff_t>(perRow),
+                                         [](const std::string& why) { return !why.empty(); });
+    if (!rows[i].refusal.empty() || loadRefused) {
+      result.refusedRows.push_back(request.firstRow + i + 1);
+    }
   }
   result.refused = result.refusedRows.size();
   result.tableRows = rows.size();

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "batch/section_table.h"
+#include "model/admission.h"
 #include "model/section_result.h"
 #include "textio/text_table.h"
 
 namespace mphi {
 
 struct BatchRequest {
-  Analysis analysis;          // unless a row's model, bars_face, bars_side or L cells say otherwise
+  Request request;            // unless a row's model, bars, legs, shape or L cells say otherwise
   Units units;                // of the results
   std::vector<float> loads;   // tons, in place of each row's P0; empty: the row's own
   bool sectionFiles = false;  // SECTION files wanted: ids must be safe names
@@ -40,16 +41,16 @@ struct BatchResult {
   std::vector<std::size_t> refusedRows;  // their data row numbers
   std::size_t tableRows = 0;             // data rows of the table
   std::size_t analyses = 0;
-  std::vector<SectionFileOut> sections;  // when asked for, in row order
-  std::vector<Model> modelsRan;          // by rows not refused, in the table's order
+  std::vector<SectionFileOut> sections;      // when asked for, in row order
+  std::vector<const ModelEntry*> modelsRan;  // by rows not refused, in the table's order
 };
 
 // The result columns after "status": one model's when every row that runs
 // uses it (`fallback`'s when none runs); when the rows mix models, the
 // columns of the last of them in the model table's order, then each
 // earlier one's others.
-std::vector<std::string> batchColumns(const std::vector<Model>& modelsRan, Model fallback,
-                                      const Units& units);
+std::vector<std::string> batchColumns(const std::vector<const ModelEntry*>& modelsRan,
+                                      const ModelEntry& fallback, const Units& units);
 
 // The analyses a request makes of a table, for a progress count.
 std::size_t analysesOf(const SectionTable& table, const BatchRequest& request);

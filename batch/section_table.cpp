@@ -9,7 +9,6 @@
 #include "section/units.h"
 #include "textio/blanks.h"
 #include "textio/csv_reader.h"
-#include "textio/number_reader.h"
 
 namespace mphi {
 namespace {
@@ -194,35 +193,6 @@ SectionTable sectionTableOf(std::vector<std::string> header,
   }
   table.rows = std::move(rows);
   return table;
-}
-
-std::string cellProblem(const SectionTable& table, const std::string& cell) {
-  if (table.decimalComma && cell.find('.') != std::string::npos) {
-    return "has a point in a table of decimal commas: is it a decimal point or a thousands "
-           "separator? Write it without the point, or with a comma for the decimals";
-  }
-  std::string text = cell;
-  if (table.decimalComma) std::replace(text.begin(), text.end(), ',', '.');
-  double number = 0;
-  if (readNumberToken(text, number) && std::isfinite(number)) {
-    return "is beyond the range of the analysis's numbers (about 3.4e38 at most)";
-  }
-  return "is not a number";
-}
-
-bool readCell(const SectionTable& table, const TableColumn& column, const std::string& cell,
-              float& value) {
-  if (table.decimalComma && cell.find('.') != std::string::npos) return false;
-  std::string text = cell;
-  if (table.decimalComma) std::replace(text.begin(), text.end(), ',', '.');
-  // In mphi's own unit a cell reads as mphi reads its input: straight to
-  // the nearest float; in another, the double is converted, then stored.
-  // A number past a float's range is refused as typed, not as Infinity.
-  if (column.factor == 1) return readNumberToken(text, value) && std::isfinite(value);
-  double number = 0;
-  if (!readNumberToken(text, number)) return false;
-  value = static_cast<float>(number * column.factor);
-  return std::isfinite(value);
 }
 
 }  // namespace mphi

@@ -51,14 +51,4 @@ SectionTable parseSectionTable(const std::string& bytes);
 SectionTable sectionTableOf(std::vector<std::string> header,
                             std::vector<std::vector<std::string>> rows, bool decimalComma);
 
-// A number cell of `column` in mphi's units, read with mphi's number
-// grammar; false when the cell is no number, or has a point in a table of
-// decimal commas ("3.500": 3.5 or 3500?).
-// Why a cell readCell refuses cannot be read: "is not a number", or its
-// ambiguous point.
-std::string cellProblem(const SectionTable& table, const std::string& cell);
-
-bool readCell(const SectionTable& table, const TableColumn& column, const std::string& cell,
-              float& value);
-
 }  // namespace mphi

@@ -5,8 +5,8 @@
 #include "assessment/assessment_model.h"
 #include "batch/batch_run.h"
 #include "model/model_table.h"
-#include "model/section_result.h"
 #include "sweep/load_sweep.h"
+#include "tests/support/admitted.h"
 #include "tests/support/random_section.h"
 #include "tests/support/worked_section.h"
 #include "textio/number_text.h"
@@ -32,8 +32,8 @@ BENCHMARK(BM_WorkedExample)->Unit(benchmark::kMillisecond);
 // mphi.Section.curve works out natively, the measure of the Python
 // module's own cost.
 void BM_WorkedAnalysis(benchmark::State& state) {
-  const mphi::SectionData s = mphi::workedSection(100);
-  for (auto _ : state) benchmark::DoNotOptimize(mphi::analyse(s, {}));
+  const mphi::Admitted s = mphi::admittedSection(mphi::workedSection(100));
+  for (auto _ : state) benchmark::DoNotOptimize(mphi::analyse(s));
 }
 BENCHMARK(BM_WorkedAnalysis)->Unit(benchmark::kMillisecond);
 
@@ -59,35 +59,32 @@ BENCHMARK(BM_EveryStepOutOfTrials)->Unit(benchmark::kMillisecond);
 // points, its limit states and its drift capacity as a 200 cm cantilever
 // (limit: 3 ms, bench/limits.py).
 void BM_AssessmentCurveWithCapacity(benchmark::State& state) {
-  const mphi::SectionData s = mphi::workedSection();
-  mphi::Analysis a;
-  a.model = mphi::findModel("assessment")->model;
-  a.length = 200;
-  for (auto _ : state) benchmark::DoNotOptimize(mphi::analyse(s, a));
+  const mphi::Admitted s = mphi::admittedSection(
+      mphi::workedSection(), mphi::requestFor("assessment", mphi::withLength(200)));
+  for (auto _ : state) benchmark::DoNotOptimize(mphi::analyse(s));
 }
 BENCHMARK(BM_AssessmentCurveWithCapacity)->Unit(benchmark::kMillisecond);
 
 // The same for the circular bridge column as a 300 cm cantilever, its
 // concrete integrated round the circle (limit: 3 ms).
 void BM_CircularCurveWithCapacity(benchmark::State& state) {
-  const mphi::SectionData s = mphi::bridgeSection();
-  const mphi::Analysis a = mphi::bridgeColumn();
-  for (auto _ : state) benchmark::DoNotOptimize(mphi::analyse(s, a));
+  const mphi::Admitted s = mphi::admittedSection(
+      mphi::bridgeSection(), mphi::requestFor("assessment", mphi::bridgeColumn()));
+  for (auto _ : state) benchmark::DoNotOptimize(mphi::analyse(s));
 }
 BENCHMARK(BM_CircularCurveWithCapacity)->Unit(benchmark::kMillisecond);
 
 // The worked section's default sweep: 21 loads, each with its figures, on 1
 // and on 2 threads (wall time); the assessment model's on 2 (target: 40 ms).
-void sweep(benchmark::State& state, mphi::Model model) {
+void sweep(benchmark::State& state, const char* model) {
   const mphi::SectionData s = mphi::workedSection();
   const std::vector<float> loads = mphi::defaultLoads(s, 21);
-  mphi::Analysis analysis;
-  analysis.model = model;
+  const mphi::Admitted section = mphi::admittedSection(s, mphi::requestFor(model));
   const int jobs = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(mphi::sweepLoads(s, loads, analysis, jobs, {}));
+  for (auto _ : state) benchmark::DoNotOptimize(mphi::sweepLoads(section, loads, jobs, {}));
 }
 void BM_Sweep21Loads(benchmark::State& state) {
-  sweep(state, mphi::Model::Specified);
+  sweep(state, "spec");
 }
 BENCHMARK(BM_Sweep21Loads)
     ->Arg(1)
@@ -96,7 +93,7 @@ BENCHMARK(BM_Sweep21Loads)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 void BM_AssessmentSweep21Loads(benchmark::State& state) {
-  sweep(state, mphi::Model::Assessment);
+  sweep(state, "assessment");
 }
 BENCHMARK(BM_AssessmentSweep21Loads)
     ->Arg(2)

@@ -1,16 +1,13 @@
-// What to work out for a section beyond its 22 values: which model traces
-// the curve, the explicit bars it may take, the legs of its ties, the
-// column length for the drift, and the section's shape. The front ends make one from what the user
-// gave through the one request parser (model/request_texts.h).
+// What to work out for a section beyond its values, whichever model
+// traces the curve: the explicit bars a model may take, the legs of its
+// ties, the column length for the drift, and the section's shape. The
+// front ends make one from what the user gave through the one way into
+// the models (model/admission.h).
 #pragma once
 
 #include <optional>
 
 namespace mphi {
-
-// The models, in the order the tools list them. Only the model table
-// (model/) names one.
-enum class Model { Specified, Assessment };
 
 // Explicit bars: `face` bars on each face across the bending direction,
 // corners included, and `side` bars on each side face between the corners.
@@ -42,7 +39,6 @@ enum class Transverse { Spiral, Hoops };
 const char* transverseName(Transverse transverse);
 
 struct Analysis {
-  Model model = Model{};          // the first model, mphi's own, unless asked otherwise
   std::optional<BarCounts> bars;  // explicit bars, for a model that takes them
   TieLegs legs;
   double length = 0;  // column length for the drift, cm; 0 for none

@@ -61,12 +61,44 @@ Units unitsOf(const AnalysisOptions& o) {
   return u;
 }
 
-std::string lengthError(const SectionData& s, const Analysis& a, const AnalysisOptions& o) {
-  const Units u = unitsOf(o);
-  const std::string unit = u.text(Quantity::Length);
-  const std::optional<std::string> why = lengthOutOfRange(s, a, unit, u.from(Quantity::Length, 1));
-  if (!why) return {};
-  return "--length: " + *why + "; --length is in " + unit + " with --units " + o.units;
+RequestFormat formatOf(const AnalysisOptions& o) {
+  RequestFormat format;
+  format.units = unitsOf(o);
+  return format;
+}
+
+std::string lengthLine(const Refusal& refusal, const AnalysisOptions& o) {
+  return "--length: " + refusal.message + "; --length is in " + unitsOf(o).text(Quantity::Length) +
+         " with --units " + o.units;
+}
+
+ToolAdmission admitInput(const SectionData& values, const Request& request,
+                         const AnalysisOptions& o, const std::string& name) {
+  ToolAdmission out;
+  const Admission a = admit(ReadSection{values, request, formatOf(o), !o.length.empty(), {}});
+  if (const Admitted* admitted = std::get_if<Admitted>(&a)) {
+    out.admitted = *admitted;
+    return out;
+  }
+  const Refusal& r = std::get<Refusal>(a);
+  const bool length = r.stage == RefusalStage::Length;
+  out.status = length ? kExitUsage : kExitInvalidData;
+  out.error = length ? lengthLine(r, o) : name + ": " + r.message;
+  return out;
+}
+
+ToolAdmission admitFileInput(const SectionCurve& file, const Request& request,
+                             const AnalysisOptions& o, std::optional<AdmittedFile>& admitted) {
+  ToolAdmission out;
+  const std::variant<AdmittedFile, Refusal> a =
+      admitFile(file, request, formatOf(o), !o.length.empty());
+  if (const Refusal* r = std::get_if<Refusal>(&a)) {
+    out.status = kExitUsage;
+    out.error = lengthLine(*r, o);
+  } else {
+    admitted = std::get<AdmittedFile>(a);
+  }
+  return out;
 }
 
 bool parseLoads(const std::string& text, const Units& units, std::vector<float>& loads,
@@ -88,6 +120,14 @@ bool parseLoads(const std::string& text, const Units& units, std::vector<float>&
   return !loads.empty();
 }
 
+bool loadsOption(const std::string& text, const Units& units, std::vector<float>& loads,
+                 std::string& error) {
+  std::string bad;
+  if (parseLoads(text, units, loads, bad)) return true;
+  error = "--loads: \"" + bad + "\" is not a finite load in " + units.text(Quantity::Force);
+  return false;
+}
+
 namespace {
 
 // The option that gives a part of the request.
@@ -101,21 +141,22 @@ std::string optionOf(const std::string& field) {
 
 }  // namespace
 
-bool analysisOf(const AnalysisOptions& o, Analysis& a, std::string& error) {
-  const RequestFormat format{unitsOf(o)};
-  if (const std::optional<RequestFault> fault =
-          readRequest({o.model, o.face, o.side, o.length, o.legsB, o.legsH, o.shape, o.circleBars,
-                       o.transverse},
-                      format, a)) {
-    error = optionOf(fault->field) + ": " + requestFaultText(*fault);
-    return false;
+bool requestOf(const AnalysisOptions& o, Request& request, std::string& error) {
+  const std::variant<Request, Refusal> a = admitRequest(
+      {o.model, o.face, o.side, o.length, o.legsB, o.legsH, o.shape, o.circleBars, o.transverse},
+      formatOf(o));
+  if (const Request* r = std::get_if<Request>(&a)) {
+    request = *r;
+    return true;
   }
-  if (const std::optional<Fault> fault = checkRequest(a)) {
-    const std::string value = fault->value.empty() ? "" : " " + fault->value;
-    error = optionOf(fault->field) + value + ": " + fault->reason;
-    return false;
+  const Refusal& r = std::get<Refusal>(a);
+  if (r.stage == RefusalStage::RequestText) {
+    error = optionOf(r.fault.field) + ": " + r.message;
+  } else {
+    const std::string value = r.fault.value.empty() ? "" : " " + r.fault.value;
+    error = optionOf(r.fault.field) + value + ": " + r.fault.reason;
   }
-  return true;
+  return false;
 }
 
 void addVersion(CLI::App& app, const std::string& tool) {

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "curve/analysis.h"
-#include "section/section_data.h"
+#include "model/admission.h"
 #include "section/units.h"
 #include "textio/version.h"
 
@@ -21,20 +20,39 @@ struct AnalysisOptions {
   std::string units = "t-cm";
 };
 void addAnalysisOptions(CLI::App& app, AnalysisOptions& options);
-// What they ask for (the length in cm); false with the message, naming the
-// option, when they cannot be read or the model cannot take them.
-bool analysisOf(const AnalysisOptions& options, Analysis& analysis, std::string& error);
+// What they ask for, admitted before any section is seen (the length in
+// cm); false with the message, naming the option, when they cannot be read
+// or the model cannot take them.
+bool requestOf(const AnalysisOptions& options, Request& request, std::string& error);
 Units unitsOf(const AnalysisOptions& options);
-// "--length: L = 300 m is 857 times the section depth h = 0.35 m (...);
-// --length is in m with --units si", or empty where the length suits the
-// section (or none is given).
-std::string lengthError(const SectionData& section, const Analysis& analysis,
-                        const AnalysisOptions& options);
+RequestFormat formatOf(const AnalysisOptions& options);
+
+// The section read from a tool's input (`name` as messages call it)
+// through the admission; on refusal, the status to exit with (65 for data
+// the analysis refuses, 2 for a length that does not suit it) and the
+// line: "IN: invalid section data: ...", "--length: L = 300 m is 857 times
+// the section depth h = 0.35 m (...); --length is in m with --units si".
+struct ToolAdmission {
+  std::optional<Admitted> admitted;
+  int status = 0;
+  std::string error;
+};
+ToolAdmission admitInput(const SectionData& values, const Request& request,
+                         const AnalysisOptions& options, const std::string& name);
+// The same for a SECTION file read back.
+ToolAdmission admitFileInput(const SectionCurve& file, const Request& request,
+                             const AnalysisOptions& options, std::optional<AdmittedFile>& admitted);
+// "--length: <why>; --length is in m with --units si".
+std::string lengthLine(const Refusal& refusal, const AnalysisOptions& options);
 
 // "P1,P2,..." in the units' force, each stored in tons as an input value
 // would be; false with the first item that is not a finite number in `bad`.
 bool parseLoads(const std::string& text, const Units& units, std::vector<float>& loads,
                 std::string& bad);
+// --loads: the same, false with its message: "--loads: \"x\" is not a finite
+// load in T".
+bool loadsOption(const std::string& text, const Units& units, std::vector<float>& loads,
+                 std::string& error);
 
 // Adds --version to `app`.
 void addVersion(CLI::App& app, const std::string& tool);

@@ -1,6 +1,5 @@
 #include "frontend/section_source.h"
 
-#include "analysis/section_check.h"
 #include "frontend/input_file.h"
 #include "frontend/tool_status.h"
 #include "section/section_input.h"
@@ -22,11 +21,6 @@ SectionSource readSectionSource(const std::string& path) {
   if (read.diagnostic != 0) {
     in.status = read.diagnostic;
     in.error = name + ": " + readFailureText(read);
-    return in;
-  }
-  if (const std::optional<Fault> fault = layOutAndCheck(in.section)) {
-    in.status = kExitInvalidData;
-    in.error = name + ": " + invalidDataText(*fault, in.section);
   }
   return in;
 }

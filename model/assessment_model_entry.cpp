@@ -7,6 +7,7 @@
 #include "model/model_table.h"
 #include "report/capacity_report.h"
 #include "report/limit_state_report.h"
+#include "report/summary_text.h"
 
 namespace mphi {
 namespace {
@@ -15,19 +16,15 @@ using Q = Quantity;
 constexpr char kName[] = "assessment";
 constexpr char kWords[] = "assessment model";
 
-ResultCell value(bool exists, double v) {
-  return {"", exists, v, false};
-}
-
-const KeyPoints& keys(const SectionResult& r) {
-  return r.curve.keys;
+const LimitStateFigures& figuresOf(const SectionResult& r) {
+  return std::any_cast<const LimitStateFigures&>(r.figures);
 }
 const Idealisation& ideal(const SectionResult& r) {
-  return r.limitStates.idealisation;
+  return figuresOf(r).idealisation;
 }
 
 std::string json(const SectionResult& r, const Units& u) {
-  return limitStateJson(r.section, r.curve, r.limitStates, kName, u);
+  return limitStateJson(r.section, r.curve, figuresOf(r), kName, u);
 }
 
 // One part of the report, as Python's key points and idealisation.
@@ -43,12 +40,12 @@ std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {
     const char* key;
     const char* title;
     const KeyPoint& point;
-  } points[] = {{"first_yield", "First yield", keys(r).firstYield},
-                {"serviceability", "Serviceability", keys(r).serviceability},
-                {"peak", "Peak", keys(r).peak},
-                {"damage_control", "Damage control", keys(r).damageControl},
-                {"ultimate", "Ultimate", keys(r).ultimate},
-                {"strength_loss", "Strength loss", keys(r).strengthLoss}};
+  } points[] = {{"first_yield", "First yield", reportedKeys(r).firstYield},
+                {"serviceability", "Serviceability", reportedKeys(r).serviceability},
+                {"peak", "Peak", reportedKeys(r).peak},
+                {"damage_control", "Damage control", reportedKeys(r).damageControl},
+                {"ultimate", "Ultimate", reportedKeys(r).ultimate},
+                {"strength_loss", "Strength loss", reportedKeys(r).strengthLoss}};
   for (const auto& p : points) {
     const std::string at = std::string("/key_points/") + p.key + "/";
     const bool governed = p.point.exists && !p.point.governed.empty();
@@ -63,7 +60,7 @@ std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {
   rows.push_back(
       {"", MPHI_MU MPHI_PHI " at damage control", "a-mu-phi-dc", "/idealisation/mu_phi_dc", 4});
   rows.push_back({"", MPHI_MU MPHI_PHI " at ultimate", "a-mu-phi-u", "/idealisation/mu_phi_u", 4});
-  if (r.limitStates.hasDrift) {
+  if (figuresOf(r).hasDrift) {
     for (const auto& [key, title] :
          {std::pair<const char*, const char*>{"damage_control", "Drift at damage control"},
           {"ultimate", "Drift at ultimate"}}) {
@@ -75,7 +72,7 @@ std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {
           {"", MPHI_MU MPHI_DELTA, std::string("a-mu-delta-") + key, at + "mu_delta", 4});
     }
   }
-  for (const PageFigure& c : capacityRows(r.limitStates.capacity, "a-", u)) rows.push_back(c);
+  for (const PageFigure& c : capacityRows(figuresOf(r).capacity, "a-", u)) rows.push_back(c);
   return rows;
 }
 
@@ -87,47 +84,54 @@ std::vector<ResultColumn> columns() {
        [](const SectionResult& r) { return wordCell(std::to_string(r.curve.tableRows)); }},
       {"first_yield_by", std::nullopt,
        [](const SectionResult& r) {
-         return wordCell(keys(r).firstYield.exists ? keys(r).firstYield.governed : "");
+         return wordCell(reportedKeys(r).firstYield.exists ? reportedKeys(r).firstYield.governed
+                                                           : "");
        }},
       {"My", Q::Moment,
        [](const SectionResult& r) {
-         return value(keys(r).firstYield.exists, keys(r).firstYield.M);
+         return numberCell(reportedKeys(r).firstYield.exists, reportedKeys(r).firstYield.M);
        }},
       {"Ky", Q::Curvature,
        [](const SectionResult& r) {
-         return value(keys(r).firstYield.exists, keys(r).firstYield.phi);
+         return numberCell(reportedKeys(r).firstYield.exists, reportedKeys(r).firstYield.phi);
        }},
       {"Mn", Q::Moment,
        [](const SectionResult& r) {
-         return value(keys(r).serviceability.exists, keys(r).serviceability.M);
+         return numberCell(reportedKeys(r).serviceability.exists, reportedKeys(r).serviceability.M);
        }},
       {"phi_y", Q::Curvature,
-       [](const SectionResult& r) { return value(ideal(r).available, ideal(r).phiY); }},
+       [](const SectionResult& r) { return numberCell(ideal(r).available, ideal(r).phiY); }},
       {"Mu", Q::Moment,
-       [](const SectionResult& r) { return value(keys(r).peak.exists, keys(r).peak.M); }},
+       [](const SectionResult& r) {
+         return numberCell(reportedKeys(r).peak.exists, reportedKeys(r).peak.M);
+       }},
       {"phi_u", Q::Curvature,
-       [](const SectionResult& r) { return value(keys(r).ultimate.exists, keys(r).ultimate.phi); }},
+       [](const SectionResult& r) {
+         return numberCell(reportedKeys(r).ultimate.exists, reportedKeys(r).ultimate.phi);
+       }},
       {"M_u", Q::Moment,
-       [](const SectionResult& r) { return value(keys(r).ultimate.exists, keys(r).ultimate.M); }},
+       [](const SectionResult& r) {
+         return numberCell(reportedKeys(r).ultimate.exists, reportedKeys(r).ultimate.M);
+       }},
       {"mu_phi_dc", std::nullopt,
-       [](const SectionResult& r) { return value(ideal(r).available, ideal(r).muPhiDc); }},
+       [](const SectionResult& r) { return numberCell(ideal(r).available, ideal(r).muPhiDc); }},
       {"mu_phi_u", std::nullopt,
-       [](const SectionResult& r) { return value(ideal(r).available, ideal(r).muPhiU); }},
+       [](const SectionResult& r) { return numberCell(ideal(r).available, ideal(r).muPhiU); }},
       {"drift_dc", std::nullopt,
        [](const SectionResult& r) {
-         return value(r.limitStates.hasDrift, r.limitStates.damageControl.drift);
+         return numberCell(figuresOf(r).hasDrift, figuresOf(r).damageControl.drift);
        }},
       {"drift_u", std::nullopt,
        [](const SectionResult& r) {
-         return value(r.limitStates.hasDrift, r.limitStates.ultimate.drift);
+         return numberCell(figuresOf(r).hasDrift, figuresOf(r).ultimate.drift);
        }},
       {"mu_delta_u", std::nullopt,
        [](const SectionResult& r) {
-         return value(r.limitStates.hasDrift, r.limitStates.ultimate.muDelta);
+         return numberCell(figuresOf(r).hasDrift, figuresOf(r).ultimate.muDelta);
        }},
       {"V_u", Q::Force,
        [](const SectionResult& r) {
-         return value(r.limitStates.hasDrift, r.limitStates.ultimate.V);
+         return numberCell(figuresOf(r).hasDrift, figuresOf(r).ultimate.V);
        }},
   };
 }
@@ -136,33 +140,42 @@ std::vector<CapacityLine> capacities() {
   return {
       {"Mn (serviceability)", "mn", "#1e8449", "3 3",
        [](const SectionResult& r, double& M) {
-         M = keys(r).serviceability.M;
-         return keys(r).serviceability.exists;
+         M = reportedKeys(r).serviceability.M;
+         return reportedKeys(r).serviceability.exists;
        }},
       {"M at damage control", "mdc", "#c0392b", "8 5",
        [](const SectionResult& r, double& M) {
-         M = keys(r).damageControl.M;
-         return keys(r).damageControl.exists;
+         M = reportedKeys(r).damageControl.M;
+         return reportedKeys(r).damageControl.exists;
        }},
   };
+}
+
+// Only a curve without a row beyond its origin gives fewer figures than
+// its limit states.
+std::string status(const SectionResult& r, const Units& u) {
+  if (computed(r.curve)) return "ok";
+  return r.curve.end == CurveEnd::NoEquilibrium
+             ? endExplanation(r.section, r.curve, u) + "; no figures"
+             : "no row balanced the axial load: no figures";
 }
 
 }  // namespace
 
 ModelEntry assessmentModelEntry() {
   ModelEntry m;
-  m.model = Model::Assessment;
   m.name = kName;
   m.words = kWords;
   m.help = "the assessment model, for deformation capacity";
   m.writesSection = false;
   m.takesBars = true;
-  m.checkRequest = checkBarCounts;
-  m.checkFit = checkBarsFit;
+  m.requestFault = checkBarCounts;
+  m.fitFault = checkBarsFit;
   m.trace = [](const SectionData& s, const Analysis& a) { return assessmentCurve(s, a); };
   m.reported = [](const SectionData& s, const Curve& c) { return SectionCurve{s, c}; };
   m.figures = [](SectionResult& r) {
-    const LimitStateFigures& f = r.limitStates = limitStateFigures(r.section, r.curve, r.analysis);
+    const LimitStateFigures f = limitStateFigures(r.section, r.curve, r.analysis);
+    r.figures = f;
     if (!f.hasDrift) return;
     const std::string beyond =
         stabilityWarning(f.capacity, {{"serviceability", f.serviceability.drift},
@@ -170,17 +183,16 @@ ModelEntry assessmentModelEntry() {
                                       {"ultimate", f.ultimate.drift}});
     if (!beyond.empty()) r.warnings.push_back({"drift", beyond});
   };
+  m.status = status;
   m.columns = columns();
   for (const ResultColumn& c : capacityColumns()) m.columns.push_back(c);
-  m.capacity = [](const SectionResult& r) -> const DriftCapacity& {
-    return r.limitStates.capacity;
-  };
+  m.capacity = [](const SectionResult& r) -> const DriftCapacity& { return figuresOf(r).capacity; };
   m.json = json;
   m.text = [](const SectionResult& r, const Units& u) {
-    return limitStateText(r.section, r.curve, r.limitStates, kWords, u);
+    return limitStateText(r.section, r.curve, figuresOf(r), kWords, u);
   };
   m.plot = [](const SectionResult& r, const Units& u) {
-    return limitStatePlot(r.section, r.curve, r.limitStates, kWords, u);
+    return limitStatePlot(r.section, r.curve, figuresOf(r), kWords, u);
   };
   m.keyPointsJson = [](const SectionResult& r, const Units& u) { return part(r, u, "key_points"); };
   m.idealisationJson = [](const SectionResult& r, const Units& u) {

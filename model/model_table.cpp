@@ -9,10 +9,7 @@ const std::vector<ModelEntry>& modelTable() {
   return table;
 }
 
-const ModelEntry& modelEntry(Model model) {
-  for (const ModelEntry& m : modelTable()) {
-    if (m.model == model) return m;
-  }
+const ModelEntry& defaultModel() {
   return modelTable().front();
 }
 
@@ -57,16 +54,16 @@ std::string barModelWords() {
 namespace {
 
 const DriftCapacity& capacityOf(const SectionResult& r) {
-  return modelEntry(r.analysis.model).capacity(r);
+  return r.model->capacity(r);
 }
 
 ResultCell drift(const std::optional<double>& d) {
-  return {"", d.has_value(), d.value_or(0), false};
+  return numberCell(d.has_value(), d.value_or(0));
 }
 
 ResultCell strength(const SectionResult& r, double ShearStrength::*figure) {
   const std::optional<ShearStrength>& v = capacityOf(r).strength;
-  return {"", v.has_value(), v ? *v.*figure : 0, false};
+  return numberCell(v.has_value(), v ? *v.*figure : 0);
 }
 
 }  // namespace
@@ -123,6 +120,10 @@ std::vector<PageFigure> capacityRows(const DriftCapacity& c, const std::string& 
 
 ResultCell wordCell(const std::string& text) {
   return {text, !text.empty(), 0, false};
+}
+
+ResultCell numberCell(bool exists, double value, bool single) {
+  return {"", exists, value, single};
 }
 
 }  // namespace mphi

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "curve/analysis.h"
+#include "figures/capacity.h"
 #include "model/section_result.h"
 #include "section/fault.h"
 #include "section/units.h"
@@ -25,6 +26,8 @@ struct ResultCell {
 };
 // A word; an empty one is a cell without a value.
 ResultCell wordCell(const std::string& text);
+// A number that exists or not; `single` for one of SECTION's floats.
+ResultCell numberCell(bool exists, double value, bool single = false);
 
 // A result column: its name before the unit, the quantity whose unit ends
 // the name (none for counts, ratios and words), and its cell of a result.
@@ -63,22 +66,25 @@ struct PageFile {
 };
 
 struct ModelEntry {
-  Model model;
   const char* name;    // "spec": --model, the batch's model column, the page, Python
   const char* words;   // "specified model", as a reader is told
   const char* help;    // what --model says of it
   bool writesSection;  // its curve is the one mphi writes to SECTION
   bool takesBars;      // it takes explicit bar counts
 
-  // What the model makes of a request before it sees the section, and of
-  // the two together beyond the section data check.
-  std::optional<Fault> (*checkRequest)(const Analysis& analysis);
-  std::optional<Fault> (*checkFit)(const SectionData& section, const Analysis& analysis);
+  // What the model cannot take of a request before it sees the section,
+  // and of the two together beyond the section data check; the admission
+  // (model/admission.h) asks both.
+  std::optional<Fault> (*requestFault)(const Analysis& analysis);
+  std::optional<Fault> (*fitFault)(const SectionData& section, const Analysis& analysis);
   // The curve, the section and curve its figures are read from, and the
-  // figures of those (`result.reported`) for the request's length.
+  // figures of those (`result.reported`) for the request's length, into
+  // `result.figures` as the model's own type, with their warnings.
   Curve (*trace)(const SectionData& section, const Analysis& analysis);
   SectionCurve (*reported)(const SectionData& section, const Curve& curve);
   void (*figures)(SectionResult& result);
+  // "ok", or why the result gives fewer figures than it might.
+  std::string (*status)(const SectionResult& result, const Units& units);
 
   std::vector<ResultColumn> columns;  // from how the curve ended on
   // The column's drift capacity and shear strength among its figures.
@@ -103,7 +109,7 @@ struct ModelEntry {
 // Every model, in the order the tools list them; the first is mphi's own
 // and the default.
 const std::vector<ModelEntry>& modelTable();
-const ModelEntry& modelEntry(Model model);
+const ModelEntry& defaultModel();
 // nullptr when no model has that name.
 const ModelEntry* findModel(const std::string& name);
 // The model that writes SECTION, whose figures a SECTION file read back
@@ -127,5 +133,11 @@ std::vector<PageFigure> capacityRows(const DriftCapacity& capacity, const std::s
 // The two models' entries, each in a file of its own.
 ModelEntry specifiedModelEntry();
 ModelEntry assessmentModelEntry();
+
+// What both entries read of a result: the key points of the curve its
+// figures are read from.
+inline const KeyPoints& reportedKeys(const SectionResult& result) {
+  return result.reported.curve.keys;
+}
 
 }  // namespace mphi

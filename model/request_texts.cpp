@@ -6,7 +6,6 @@
 
 #include "model/model_table.h"
 #include "textio/blanks.h"
-#include "textio/formatted.h"
 #include "textio/number_reader.h"
 
 namespace mphi {
@@ -90,27 +89,14 @@ std::optional<RequestFault> readCounts(const RequestTexts& t, const RequestForma
 
 }  // namespace
 
-std::optional<std::string> lengthOutOfRange(const SectionData& s, const Analysis& a,
-                                            const std::string& unit, double cmPerUnit) {
-  // Shorter than its depth a member is no column; past 30 times it, no
-  // column stands.
-  const double ratio = a.length / s.h;
-  if (!(a.length > 0) || (ratio >= 1 && ratio <= 30)) return std::nullopt;
-  const bool circle = a.shape == SectionShape::Circular;
-  return formatted(
-      "L = %g %s is %.3g times the section %s = %g %s (a column is 1 to 30 times "
-      "as long)",
-      a.length / cmPerUnit, unit.c_str(), ratio, circle ? "diameter D" : "depth h", s.h / cmPerUnit,
-      unit.c_str());
-}
-
 std::optional<RequestFault> readRequest(const RequestTexts& t, const RequestFormat& format,
-                                        Analysis& a) {
+                                        Request& request) {
   if (!isBlank(t.model)) {
     const ModelEntry* m = findModel(lowered(t.model));
     if (m == nullptr) return RequestFault{"model", t.model, "is neither " + modelNameList(" nor ")};
-    a.model = m->model;
+    request.model = m;
   }
+  Analysis& a = request.analysis;
   if (auto fault = readName("shape", t.shape, {SectionShape::Rectangular, SectionShape::Circular},
                             shapeName, a.shape)) {
     return fault;
@@ -120,16 +106,6 @@ std::optional<RequestFault> readRequest(const RequestTexts& t, const RequestForm
     return fault;
   }
   return readCounts(t, format, a);
-}
-
-std::optional<Fault> checkRequest(const Analysis& a) {
-  constexpr double kMostLegs = 1000;  // far beyond any column
-  for (const auto& [field, legs] :
-       {std::pair<const char*, double>{"legs_b", a.legs.b}, {"legs_h", a.legs.h}}) {
-    if (!(legs >= 2)) return faultOf(field, legs, "a tie has at least 2 legs in each direction");
-    if (legs > kMostLegs) return faultOf(field, legs, "at most 1000 tie legs in a direction");
-  }
-  return modelEntry(a.model).checkRequest(a);
 }
 
 }  // namespace mphi

@@ -1,19 +1,24 @@
-// The one request parser: what a user asks beyond the section's 22 values
-// (the model, explicit bar counts, tie legs, the column length) as the command
-// line, a batch row, the page's form or Python gives it, into an Analysis.
-// Every front end reads the same texts the same way, so the same request
-// gives the same figures to the last bit in every tool.
+// The request as a user types it: the model, explicit bar counts, tie legs,
+// the column length and the shape, as the command line, a batch row, the
+// page's form or Python gives them, read the same way everywhere, so that
+// the same request gives the same figures to the last bit in every tool.
+// What the texts ask for is checked by the admission (model/admission.h).
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "curve/analysis.h"
-#include "section/fault.h"
-#include "section/section_data.h"
+#include "model/model_table.h"
 #include "section/units.h"
 
 namespace mphi {
+
+// What to work out: the model, and what every model reads of a request.
+struct Request {
+  const ModelEntry* model = &defaultModel();
+  Analysis analysis;
+};
 
 // The request as texts; a blank text leaves that part as it was.
 struct RequestTexts {
@@ -30,11 +35,12 @@ struct RequestTexts {
 
 // How the texts are written: with a decimal comma ("2,5") where a table
 // is, and the length in the units' length, or in a column's own unit
-// (`lengthFactor` to cm, from "L_mm").
+// (`lengthUnit`, `lengthFactor` to cm, from "L_mm").
 struct RequestFormat {
   Units units;
   bool decimalComma = false;
   double lengthFactor = 0;  // 0: in the units' length
+  std::string lengthUnit;   // "mm", with lengthFactor
 };
 
 // A request that cannot be read: the field ("model", "bars_face",
@@ -48,22 +54,9 @@ struct RequestFault {
 // "\"x\" is not a number": the text quoted, then the reason.
 std::string requestFaultText(const RequestFault& fault);
 
-// Reads the texts onto `analysis`; the parts they leave blank keep their
+// Reads the texts onto `request`; the parts they leave blank keep their
 // values. A text that is not what its part needs is a RequestFault.
 std::optional<RequestFault> readRequest(const RequestTexts& texts, const RequestFormat& format,
-                                        Analysis& analysis);
-
-// A column length outside 1 to 30 times the section's depth h (a circle's
-// diameter D), most likely typed in another unit: "L = 300 m is 857 times
-// the section depth h = 0.35 m (a column is 1 to 30 times as long)", in the
-// unit the length was read in (its name, and cm per unit). The caller says
-// which unit its input takes. Nothing without a length.
-std::optional<std::string> lengthOutOfRange(const SectionData& section, const Analysis& analysis,
-                                            const std::string& unit, double cmPerUnit);
-
-// What is wrong with the request before a section is seen: fewer than 2
-// tie legs in a direction, then what the model makes of it (bar counts
-// for a model that takes none, counts that are no whole numbers).
-std::optional<Fault> checkRequest(const Analysis& analysis);
+                                        Request& request);
 
 }  // namespace mphi

@@ -19,20 +19,17 @@ using Q = Quantity;
 
 // One of SECTION's floats.
 ResultCell single(bool exists, double v) {
-  return {"", exists, v, true};
-}
-ResultCell wide(bool exists, double v) {
-  return {"", exists, v, false};
+  return numberCell(exists, v, true);
 }
 
-const KeyPoints& keys(const SectionResult& r) {
-  return r.reported.curve.keys;
+const CurveFigures& figuresOf(const SectionResult& r) {
+  return std::any_cast<const CurveFigures&>(r.figures);
 }
 bool caltrans(const SectionResult& r) {
-  return r.figures.caltrans.state == CaltransState::Done;
+  return figuresOf(r).caltrans.state == CaltransState::Done;
 }
 
-std::optional<Fault> checkRequest(const Analysis& a) {
+std::optional<Fault> requestFault(const Analysis& a) {
   if (a.shape != SectionShape::Rectangular) {
     return Fault{"shape", shapeName(a.shape),
                  "the specified model is of rectangular sections: a circular one needs the "
@@ -48,7 +45,7 @@ std::optional<Fault> checkRequest(const Analysis& a) {
 std::string parts(const SectionResult& r, const Units& u,
                   std::initializer_list<const char*> names) {
   const nlohmann::ordered_json summary = nlohmann::ordered_json::parse(
-      summaryJson(r.reported.section, r.reported.curve, r.figures, u));
+      summaryJson(r.reported.section, r.reported.curve, figuresOf(r), u));
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const char* name : names) out[name] = summary[name];
   return out.dump();
@@ -56,7 +53,7 @@ std::string parts(const SectionResult& r, const Units& u,
 
 std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {
   const std::string T = u.picture(Q::Moment), K = u.picture(Q::Curvature), L = u.picture(Q::Length);
-  const CurveFigures& f = r.figures;
+  const CurveFigures& f = figuresOf(r);
   const bool priestley = !f.tooFewRows && f.priestley.available;
   std::vector<PageFigure> rows = {
       {"First yield", "Ky (" + K + ")", "Ky", "/first_yield/Ky", 5},
@@ -95,44 +92,54 @@ std::vector<ResultColumn> columns() {
        [](const SectionResult& r) { return wordCell(std::to_string(r.curve.tableRows)); }},
       {"Ky", Q::Curvature,
        [](const SectionResult& r) {
-         return single(keys(r).firstYield.exists, keys(r).firstYield.phi);
+         return single(reportedKeys(r).firstYield.exists, reportedKeys(r).firstYield.phi);
        }},
       {"My", Q::Moment,
        [](const SectionResult& r) {
-         return single(keys(r).firstYield.exists, keys(r).firstYield.M);
+         return single(reportedKeys(r).firstYield.exists, reportedKeys(r).firstYield.M);
        }},
       {"Mu", Q::Moment,
-       [](const SectionResult& r) { return single(computed(r.reported.curve), keys(r).peak.M); }},
+       [](const SectionResult& r) {
+         return single(computed(r.reported.curve), reportedKeys(r).peak.M);
+       }},
       {"phi_Mu", Q::Curvature,
-       [](const SectionResult& r) { return single(computed(r.reported.curve), keys(r).peak.phi); }},
+       [](const SectionResult& r) {
+         return single(computed(r.reported.curve), reportedKeys(r).peak.phi);
+       }},
       {"phi_u", Q::Curvature,
        [](const SectionResult& r) {
-         return single(computed(r.reported.curve), keys(r).ultimate.phi);
+         return single(computed(r.reported.curve), reportedKeys(r).ultimate.phi);
        }},
       {"Mp", Q::Moment,
-       [](const SectionResult& r) { return wide(caltrans(r), r.figures.caltrans.Mp); }},
+       [](const SectionResult& r) { return numberCell(caltrans(r), figuresOf(r).caltrans.Mp); }},
       {"phi_yi", Q::Curvature,
-       [](const SectionResult& r) { return wide(caltrans(r), r.figures.caltrans.phiYi); }},
+       [](const SectionResult& r) { return numberCell(caltrans(r), figuresOf(r).caltrans.phiYi); }},
       {"mu_phi_caltrans", std::nullopt,
-       [](const SectionResult& r) { return wide(caltrans(r), r.figures.caltrans.muPhi); }},
+       [](const SectionResult& r) { return numberCell(caltrans(r), figuresOf(r).caltrans.muPhi); }},
       {"Mn", Q::Moment,
        [](const SectionResult& r) {
-         return wide(r.figures.priestley.available, r.figures.priestley.Mn);
+         return numberCell(figuresOf(r).priestley.available, figuresOf(r).priestley.Mn);
        }},
       {"phi_y", Q::Curvature,
        [](const SectionResult& r) {
-         return wide(r.figures.priestley.yielded, r.figures.priestley.phiY);
+         return numberCell(figuresOf(r).priestley.yielded, figuresOf(r).priestley.phiY);
        }},
       {"mu_phi_priestley", std::nullopt,
        [](const SectionResult& r) {
-         return wide(r.figures.priestley.yielded, r.figures.priestley.muPhi);
+         return numberCell(figuresOf(r).priestley.yielded, figuresOf(r).priestley.muPhi);
        }},
       {"drift_u", std::nullopt,
-       [](const SectionResult& r) { return wide(r.figures.hasDrift, r.figures.drift.driftU); }},
+       [](const SectionResult& r) {
+         return numberCell(figuresOf(r).hasDrift, figuresOf(r).drift.driftU);
+       }},
       {"mu_delta_u", std::nullopt,
-       [](const SectionResult& r) { return wide(r.figures.hasDrift, r.figures.drift.muDelta); }},
+       [](const SectionResult& r) {
+         return numberCell(figuresOf(r).hasDrift, figuresOf(r).drift.muDelta);
+       }},
       {"V_u", Q::Force,
-       [](const SectionResult& r) { return wide(r.figures.hasDrift, r.figures.drift.Vu); }},
+       [](const SectionResult& r) {
+         return numberCell(figuresOf(r).hasDrift, figuresOf(r).drift.Vu);
+       }},
   };
 }
 
@@ -140,34 +147,40 @@ std::vector<CapacityLine> capacities() {
   return {
       {"Mn (Priestley)", "mn", "#1e8449", "3 3",
        [](const SectionResult& r, double& M) {
-         M = r.figures.priestley.Mn;
-         return r.figures.priestley.available;
+         M = figuresOf(r).priestley.Mn;
+         return figuresOf(r).priestley.available;
        }},
       {"Mp (Caltrans)", "mp", "#c0392b", "8 5",
        [](const SectionResult& r, double& M) {
-         M = r.figures.caltrans.Mp;
+         M = figuresOf(r).caltrans.Mp;
          return caltrans(r);
        }},
       {"My (first yield)", "my", "#7f7f7f", "2 4",
        [](const SectionResult& r, double& M) {
-         M = keys(r).firstYield.M;
-         return keys(r).firstYield.exists;
+         M = reportedKeys(r).firstYield.M;
+         return reportedKeys(r).firstYield.exists;
        }},
   };
+}
+
+// Why the figures are fewer than the curve's rows might give, or "ok".
+std::string status(const SectionResult& r, const Units& u) {
+  const std::string note =
+      figuresNote(r.reported.section, r.reported.curve, figuresOf(r).tooFewRows, u);
+  return note.empty() ? "ok" : note;
 }
 
 }  // namespace
 
 ModelEntry specifiedModelEntry() {
   ModelEntry m;
-  m.model = Model::Specified;
   m.name = "spec";
   m.words = "specified model";
   m.help = "the specified model, as mphi";
   m.writesSection = true;
   m.takesBars = false;
-  m.checkRequest = checkRequest;
-  m.checkFit = [](const SectionData&, const Analysis&) { return std::optional<Fault>(); };
+  m.requestFault = requestFault;
+  m.fitFault = [](const SectionData&, const Analysis&) { return std::optional<Fault>(); };
   m.trace = [](const SectionData& s, const Analysis&) { return specifiedCurve(s); };
   m.reported = [](const SectionData& s, const Curve& c) {
     SectionCurve f = asWritten(s, c);
@@ -175,23 +188,24 @@ ModelEntry specifiedModelEntry() {
     return f;
   };
   m.figures = [](SectionResult& r) {
-    r.figures = curveFigures(r.reported.section, r.reported.curve, r.analysis);
-    if (!r.figures.hasDrift) return;
-    const std::string beyond =
-        stabilityWarning(r.figures.capacity, {{"the last row", r.figures.drift.driftU}});
+    const CurveFigures f = curveFigures(r.reported.section, r.reported.curve, r.analysis);
+    r.figures = f;
+    if (!f.hasDrift) return;
+    const std::string beyond = stabilityWarning(f.capacity, {{"the last row", f.drift.driftU}});
     if (!beyond.empty()) r.warnings.push_back({"drift", beyond});
   };
+  m.status = status;
   m.columns = columns();
   for (const ResultColumn& c : capacityColumns()) m.columns.push_back(c);
-  m.capacity = [](const SectionResult& r) -> const DriftCapacity& { return r.figures.capacity; };
+  m.capacity = [](const SectionResult& r) -> const DriftCapacity& { return figuresOf(r).capacity; };
   m.json = [](const SectionResult& r, const Units& u) {
-    return summaryJson(r.reported.section, r.reported.curve, r.figures, u);
+    return summaryJson(r.reported.section, r.reported.curve, figuresOf(r), u);
   };
   m.text = [](const SectionResult& r, const Units& u) {
-    return summaryText(r.reported.section, r.reported.curve, r.figures, u);
+    return summaryText(r.reported.section, r.reported.curve, figuresOf(r), u);
   };
   m.plot = [](const SectionResult& r, const Units& u) {
-    return svgPlot(r.reported.section, r.reported.curve, r.figures, u);
+    return svgPlot(r.reported.section, r.reported.curve, figuresOf(r), u);
   };
   m.keyPointsJson = [](const SectionResult& r, const Units& u) {
     return parts(r, u, {"first_yield", "peak", "ultimate"});

@@ -19,14 +19,13 @@
 #include <variant>
 #include <vector>
 
-#include "analysis/section_check.h"
 #include "batch/batch_run.h"
 #include "batch/section_table.h"
 #include "frontend/parallel.h"
 #include "frontend/tool_status.h"
+#include "model/admission.h"
 #include "model/model_table.h"
-#include "model/request_texts.h"
-#include "model/section_result.h"
+#include "model/results.h"
 #include "report/limit_state_report.h"
 #include "section/section_values.h"
 #include "section_file/section_writer.h"
@@ -44,13 +43,26 @@ namespace {
 // with it.
 using FaultTuple = std::tuple<std::string, std::string, std::string, std::string>;
 
-// The refusal as Python raises it: the field and value the user gave where
-// a value typed in the wrong unit made a derived constant fail.
-FaultTuple faultTuple(const Fault& fault, const SectionData& section,
-                      const GivenUnits& given = {}) {
-  const std::optional<Fault> slip = unitSlip(section, given);
-  const Fault& named = slip && findSectionValue(fault.field) == nullptr ? *slip : fault;
-  return {named.field, named.value, named.reason, invalidDataText(fault, section, given)};
+// A refusal as Python raises it: the field and value the user gave where
+// a value typed in the wrong unit made a derived constant fail; a value
+// that is no number, or missing, in Python's words.
+FaultTuple faultTuple(const Refusal& r) {
+  const Fault& f = r.fault;
+  switch (r.stage) {
+    case RefusalStage::Value: {
+      const std::string reason =
+          f.value.empty() ? "the value is missing"
+                          : (f.reason.rfind("is ", 0) == 0 ? "the value " : "") + f.reason;
+      const Fault shown{f.field, f.value, reason};
+      return {f.field, f.value, reason, invalidDataText(shown)};
+    }
+    case RefusalStage::RequestText:
+      return {f.field, f.value, f.reason, invalidDataText(f)};
+    default:
+      break;
+  }
+  const Fault& named = r.slip && findSectionValue(f.field) == nullptr ? *r.slip : f;
+  return {named.field, named.value, named.reason, r.message};
 }
 
 Units unitsNamedOrThrow(const std::string& name) {
@@ -66,130 +78,101 @@ int jobsOf(std::optional<int> jobs) {
   return *jobs;
 }
 
-// A number as its shortest decimal text, read back by the request parser
-// as the tools read what is typed; None is not given.
+// A number as its shortest decimal text, read back by the admission as the
+// tools read what is typed; None is not given. Not a number, or infinite,
+// as a message names it.
 std::string textOf(std::optional<double> value) {
-  return value ? doubleText(*value) : std::string();
+  if (!value) return {};
+  return std::isfinite(*value) ? doubleText(*value) : valueText(*value);
 }
 
-// The model and length of a call, as the tools' --model and --length,
-// onto `analysis`; ValueError naming the argument when they cannot be read.
-void readCall(const std::string& model, std::optional<double> length, const Units& units,
-              Analysis& analysis) {
-  RequestTexts texts;
-  texts.model = model;
-  texts.length = textOf(length);
-  if (const std::optional<RequestFault> fault = readRequest(texts, {units}, analysis)) {
-    throw py::value_error((fault->field == "L" ? "length" : fault->field) + ": " +
-                          requestFaultText(*fault));
-  }
-}
-
-// ValueError where the length does not suit the section, as the tools
-// refuse it.
-void checkLength(const SectionData& s, const Analysis& analysis, const Units& units) {
-  const std::string unit = units.text(Quantity::Length);
-  if (const std::optional<std::string> why =
-          lengthOutOfRange(s, analysis, unit, units.from(Quantity::Length, 1))) {
-    throw py::value_error("length: " + *why + "; length is in " + unit + " with units=\"" +
+// A refusal of a call's model or length as the tools refuse their options:
+// ValueError naming the argument.
+[[noreturn]] void throwCallError(const Refusal& r, const Units& units) {
+  if (r.stage == RefusalStage::Length) {
+    throw py::value_error("length: " + r.message + "; length is in " +
+                          units.text(Quantity::Length) + " with units=\"" +
                           unitsName(units.system) + "\"");
   }
-}
-
-// A value as mphi reads it from its input: the number's shortest decimal
-// text, read to the nearest float by mphi's own reader.
-bool readValue(double value, float& out) {
-  return std::isfinite(value) && readNumberToken(doubleText(value), out) && std::isfinite(out);
-}
-
-// Why a value cannot be read: past a float's range, named as given, or no
-// number at all.
-const char* unreadable(double value) {
-  return std::isfinite(value) ? "the value is beyond the range of the analysis's numbers (about "
-                                "3.4e38 at most)"
-                              : "the value is not a number";
+  throw py::value_error((r.fault.field == "L" ? "length" : r.fault.field) + ": " + r.message);
 }
 
 // A load in the units' force stored in tons as the tools store one: in
 // tons read as its decimal text, else converted from the double.
 float storedLoad(double load, const Units& units) {
   float stored = 0;
-  if (units.base() && readValue(load, stored)) return stored;
+  if (units.base() && readNumberToken(textOf(load), stored)) return stored;
   return loadOf(load, units);
 }
 
-// A section made ready for its analyses: the given values, checked, with
-// the bar layout applied; the units of what it returns.
+// A section as Python gave it: the values and the request's parts as the
+// admission takes them, each curve's load, model and length added when
+// asked; the units of what it returns.
 struct Section {
-  SectionData data;
-  Analysis request;  // its bars and tie legs
+  TypedSection typed;
   Units units;
-  GivenUnits given;  // the values given in a unit of their own
 
-  // The section at one load, made ready again: the load is checked with
-  // the rest.
-  std::variant<SectionData, FaultTuple> atLoad(double load) const {
-    SectionData s = data;
-    s.P0 = storedLoad(load, units);
-    if (!std::isfinite(s.P0)) return faultTuple(faultOf("P0", load, unreadable(load)), s);
-    if (std::optional<Fault> fault = layOutAndCheck(s)) return faultTuple(*fault, s, given);
-    return s;
-  }
-
-  Analysis analysisOf(const std::string& model, std::optional<double> length) const {
-    Analysis a = request;
-    readCall(model, length, units, a);
-    return a;
+  // The section at one load through one model, with a length or none.
+  TypedSection at(double load, const std::string& model, std::optional<double> length) const {
+    TypedSection t = typed;
+    const float stored = storedLoad(load, units);
+    // A load stored in tons reads back exactly; one beyond a float's range
+    // is refused as typed.
+    t.texts["P0"] = std::isfinite(stored) ? floatText(stored) : textOf(load);
+    if (!std::isfinite(stored) && !units.base()) {
+      t.units["P0"] = {"P0", units.text(Quantity::Force), units.from(Quantity::Force, 1)};
+    }
+    if (!units.base()) {
+      t.named["P0"] = {"P0", units.text(Quantity::Force), units.from(Quantity::Force, 1)};
+    }
+    t.request.model = model;
+    t.request.length = textOf(length);
+    t.format.units = units;
+    return t;
   }
 };
 
-// The values, with None for those a circular section need not give (b, h
-// from D; r from its bars), and the request's parts as Python gives them.
+// The values, with None for those not given, and the request's parts as
+// Python gives them; checked with every model that takes its bars, but
+// for the shape, which a curve's model decides.
 std::variant<Section, FaultTuple> makeSection(const py::dict& values, const py::dict& request,
                                               const std::string& units, const py::dict& inUnits) {
   Section section;
   section.units = unitsNamedOrThrow(units);
+  TypedSection& typed = section.typed;
   for (const auto& [name, how] : inUnits) {
     const auto g = how.cast<std::tuple<std::string, std::string, double>>();
-    section.given[name.cast<std::string>()] = {std::get<0>(g), std::get<1>(g), std::get<2>(g)};
+    typed.units[name.cast<std::string>()] = {std::get<0>(g), std::get<1>(g), std::get<2>(g)};
   }
-  SectionData& s = section.data;
-  auto given = [&request](const char* name) {
-    return request.contains(name) && !request[name].is_none()
-               ? std::optional<double>(request[name].cast<double>())
-               : std::nullopt;
+  auto number = [](const py::dict& d, const char* name) {
+    return d.contains(name) && !d[name].is_none() ? std::optional<double>(d[name].cast<double>())
+                                                  : std::nullopt;
   };
   auto word = [&request](const char* name) {
     return request.contains(name) && !request[name].is_none() ? request[name].cast<std::string>()
                                                               : std::string();
   };
-  RequestTexts texts;
-  texts.barsFace = textOf(given("bars_face"));
-  texts.barsSide = textOf(given("bars_side"));
-  texts.legsB = textOf(given("legs_b"));
-  texts.legsH = textOf(given("legs_h"));
-  texts.circleBars = textOf(given("n_bars"));
+  for (const auto& [name, value] : values) {
+    typed.texts[name.cast<std::string>()] =
+        textOf(number(values, name.cast<std::string>().c_str()));
+  }
+  RequestTexts& texts = typed.request;
+  texts.barsFace = textOf(number(request, "bars_face"));
+  texts.barsSide = textOf(number(request, "bars_side"));
+  texts.legsB = textOf(number(request, "legs_b"));
+  texts.legsH = textOf(number(request, "legs_h"));
+  texts.circleBars = textOf(number(request, "n_bars"));
   texts.shape = word("shape");
   texts.transverse = word("transverse");
-  if (const std::optional<RequestFault> fault = readRequest(texts, {}, section.request)) {
-    return faultTuple({fault->field, fault->text, fault->reason}, s);
-  }
-  for (const SectionValue* v : givenValues()) {
-    if (std::string(v->name) == "P0") continue;  // each curve's own
-    const double value = values[v->name].cast<double>();
-    if (!readValue(value, s.*v->member)) {
-      return faultTuple(faultOf(v->name, value, unreadable(value)), s);
-    }
-  }
-  if (std::optional<Fault> fault = layOutAndCheck(s)) return faultTuple(*fault, s, section.given);
-  // Checked by every model that takes it all; one that takes no bars, or
-  // not the shape, refuses them when a curve is asked of it.
+  const bool bars = !texts.barsFace.empty() || !texts.barsSide.empty();
   for (const ModelEntry& m : modelTable()) {
-    if (section.request.bars && !m.takesBars) continue;
-    Analysis a = section.request;
-    a.model = m.model;
-    std::optional<Fault> fault = checkAnalysis(s, a);
-    if (fault && fault->field != "shape") return faultTuple(*fault, s, section.given);
+    if (bars && !m.takesBars) continue;
+    TypedSection t = section.at(0, m.name, std::nullopt);
+    const Admission a = admit(t);
+    const Refusal* r = refusal(a);
+    if (r != nullptr && !(r->stage == RefusalStage::Request && r->fault.field == "shape")) {
+      return faultTuple(*r);
+    }
   }
   return section;
 }
@@ -199,7 +182,7 @@ struct CurveResult {
   SectionResult result;
   Units units;
 
-  const ModelEntry& model() const { return modelEntry(result.analysis.model); }
+  const ModelEntry& model() const { return *result.model; }
 
   py::object sectionText() const {
     if (!model().writesSection) return py::none();
@@ -241,22 +224,18 @@ struct CurveResult {
 std::variant<CurveResult, FaultTuple> curveOf(const Section& section, double load,
                                               const std::string& model,
                                               std::optional<double> length) {
-  const Analysis analysis = section.analysisOf(model, length);
-  auto ready = section.atLoad(load);
-  if (auto* fault = std::get_if<FaultTuple>(&ready)) return *fault;
-  const SectionData& s = std::get<SectionData>(ready);
-  if (std::optional<Fault> fault = checkAnalysis(s, analysis)) return faultTuple(*fault, s);
-  checkLength(s, analysis, section.units);
+  const Admission a = admit(section.at(load, model, length));
+  if (const Refusal* r = refusal(a)) {
+    if (r->stage == RefusalStage::RequestText || r->stage == RefusalStage::Length) {
+      throwCallError(*r, section.units);
+    }
+    return faultTuple(*r);
+  }
   CurveResult out;
   out.units = section.units;
-  GivenUnits given = section.given;
-  if (!section.units.base()) {
-    given["P0"] = {"P0", section.units.text(Quantity::Force),
-                   section.units.from(Quantity::Force, 1)};
-  }
   {
     py::gil_scoped_release unlocked;
-    out.result = analyse(s, analysis, given);
+    out.result = analyse(*admitted(a));
   }
   return out;
 }
@@ -303,13 +282,15 @@ py::list typedColumns(const std::vector<std::string>& header,
 
 py::tuple sweepOf(const Section& section, std::optional<std::vector<double>> loads, int count,
                   const std::string& model, std::optional<double> length, std::optional<int> jobs) {
-  const Analysis analysis = section.analysisOf(model, length);
+  const Admission a = admit(section.at(0, model, length));
   const int threads = jobsOf(jobs);
-  const SectionData& s = section.data;
-  if (std::optional<Fault> fault = checkAnalysis(s, analysis)) {
-    throw py::value_error(invalidDataText(*fault, s));
+  if (const Refusal* r = refusal(a)) {
+    if (r->stage == RefusalStage::RequestText || r->stage == RefusalStage::Length) {
+      throwCallError(*r, section.units);
+    }
+    throw py::value_error(r->message);
   }
-  checkLength(s, analysis, section.units);
+  const Admitted& admitted = std::get<Admitted>(a);
   std::vector<float> stored;
   if (loads) {
     for (double load : *loads) {
@@ -319,12 +300,12 @@ py::tuple sweepOf(const Section& section, std::optional<std::vector<double>> loa
     }
   } else {
     if (count < 2) throw py::value_error("count: " + std::to_string(count) + " is not 2 or more");
-    stored = defaultLoads(s, count, section.units, analysis);
+    stored = defaultLoads(admitted.section(), count, section.units, admitted.analysis());
   }
   TextTable table;
   {
     py::gil_scoped_release unlocked;
-    table = sweepTable(sweepLoads(s, stored, analysis, threads, {}), analysis.model, section.units);
+    table = sweepTable(sweepLoads(admitted, stored, threads, {}), admitted.model(), section.units);
   }
   return py::make_tuple(table.header, table.rows);
 }
@@ -351,6 +332,19 @@ py::tuple readTable(const py::bytes& bytes) {
                         id == table.columns.end() ? -1 : id->second.index);
 }
 
+// The model and length of a batch call, as the tools' --model and
+// --length; ValueError naming the argument when they cannot be read.
+Request callRequest(const std::string& model, std::optional<double> length, const Units& units) {
+  RequestTexts texts;
+  texts.model = model;
+  texts.length = textOf(length);
+  RequestFormat format;
+  format.units = units;
+  const std::variant<Request, Refusal> r = admitRequest(texts, format);
+  if (const Refusal* refused = std::get_if<Refusal>(&r)) throwCallError(*refused, units);
+  return std::get<Request>(r);
+}
+
 // Rows of a table through the batch. Returns the result columns' names
 // (status first), their cells row by row, and which models ran.
 py::tuple batchRows(std::vector<std::string> header, std::vector<std::vector<std::string>> rows,
@@ -360,7 +354,7 @@ py::tuple batchRows(std::vector<std::string> header, std::vector<std::vector<std
                     std::optional<int> jobs) {
   BatchRequest request;
   request.units = unitsNamedOrThrow(units);
-  readCall(model, length, request.units, request.analysis);
+  request.request = callRequest(model, length, request.units);
   request.jobs = jobsOf(jobs);
   request.firstRow = firstRow;
   request.earlierIds = std::move(earlierIds);
@@ -382,7 +376,7 @@ py::tuple batchRows(std::vector<std::string> header, std::vector<std::vector<std
                        std::make_move_iterator(row.end()));
   }
   std::vector<std::string> ran;
-  for (Model m : result.modelsRan) ran.push_back(modelEntry(m).name);
+  for (const ModelEntry* m : result.modelsRan) ran.push_back(m->name);
   return py::make_tuple(names, cells, ran);
 }
 
@@ -402,13 +396,11 @@ PYBIND11_MODULE(_mphi, m) {
   m.def("batch_columns", [](const std::vector<std::string>& ran, const std::string& model,
                             const std::string& units) {
     const Units u = unitsNamedOrThrow(units);
-    std::vector<Model> models;  // in the table's order, as a batch gives them
+    std::vector<const ModelEntry*> models;  // in the table's order, as a batch gives them
     for (const ModelEntry& m : modelTable()) {
-      if (std::find(ran.begin(), ran.end(), m.name) != ran.end()) models.push_back(m.model);
+      if (std::find(ran.begin(), ran.end(), m.name) != ran.end()) models.push_back(&m);
     }
-    Analysis fallback;
-    readCall(model, std::nullopt, u, fallback);
-    return batchColumns(models, fallback.model, u);
+    return batchColumns(models, *callRequest(model, std::nullopt, u).model, u);
   });
   py::class_<Section>(m, "Section").def("curve", &curveOf).def("sweep", &sweepOf);
   py::class_<CurveResult>(m, "Curve")

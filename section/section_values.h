@@ -53,4 +53,13 @@ const SectionValue* findSectionValue(const std::string& name);
 // the data check decides the rest.
 std::optional<Fault> unitSlip(const SectionData& section, const GivenUnits& given = {});
 
+// The fault as "invalid section data: ..." with the hint of a value typed
+// in the wrong unit, where one is, and every given value with its unit,
+// named as typed (`given`): "r = 2: main steel area exceeds ...; r is a
+// ratio (0.02, not 2)". Where the slip made a derived constant fail, the
+// user's value and the hint come first: "fc = 28 T/cm2: fc is in T/cm2
+// (0.28, not 28); that makes rcc = ...".
+std::string invalidDataText(const Fault& fault, const SectionData& section,
+                            const GivenUnits& given = {});
+
 }  // namespace mphi

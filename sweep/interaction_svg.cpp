@@ -17,7 +17,7 @@ bool hasCurve(const LoadResult& l) {
 }
 
 const ModelEntry& modelOf(const std::vector<LoadResult>& loads) {
-  return loads.empty() ? modelTable().front() : modelEntry(loads.front().result.analysis.model);
+  return loads.empty() ? defaultModel() : *loads.front().result.model;
 }
 
 SectionShape shapeOf(const std::vector<LoadResult>& loads) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/parallel.h"
+#include "model/results.h"
 #include "textio/number_text.h"
 
 namespace mphi {
@@ -39,37 +40,50 @@ std::vector<float> defaultLoads(const SectionData& s, int count, const Units& un
   return loads;
 }
 
-std::vector<LoadResult> sweepLoads(const SectionData& section, const std::vector<float>& loads,
-                                   const Analysis& analysis, int jobs,
-                                   const std::function<void(std::size_t)>& done) {
+std::vector<LoadResult> sweepLoads(const Admitted& section, const std::vector<float>& loads,
+                                   int jobs, const std::function<void(std::size_t)>& done) {
   std::vector<LoadResult> results(loads.size());
   runInParallel(
       loads.size(), jobs,
       [&](std::size_t i) {
-        SectionData s = section;
-        s.P0 = loads[i];
-        results[i] = {loads[i], analyse(s, analysis)};
+        LoadResult& l = results[i];
+        l.P0 = loads[i];
+        const Admission at = atLoad(section, loads[i]);
+        if (const Admitted* a = admitted(at)) {
+          l.result = analyse(*a);
+          return;
+        }
+        l.refusal = *refusal(at);
+        l.result.model = &section.model();
+        l.result.section = section.section();
+        l.result.section.P0 = loads[i];
+        l.result.analysis = section.analysis();
       },
       done);
   return results;
 }
 
-TextTable sweepTable(const std::vector<LoadResult>& loads, Model model, const Units& units) {
+TextTable sweepTable(const std::vector<LoadResult>& loads, const ModelEntry& model,
+                     const Units& units) {
   TextTable table;
   table.header = {"load", "P0_" + units.key(Quantity::Force), "status"};
   const std::vector<std::string> columns = resultHeader(model, units);
   table.header.insert(table.header.end(), columns.begin(), columns.end());
   for (std::size_t i = 0; i < loads.size(); ++i) {
-    std::vector<std::string> cells = {std::to_string(i + 1), loadText(loads[i].P0, units),
-                                      resultStatus(loads[i].result, units)};
-    const std::vector<std::string> result = resultCells(loads[i].result, model, units);
+    const LoadResult& l = loads[i];
+    std::vector<std::string> cells = {
+        std::to_string(i + 1), loadText(l.P0, units),
+        l.refusal ? l.refusal->message : resultStatus(l.result, units)};
+    const std::vector<std::string> result =
+        l.refusal ? std::vector<std::string>(columns.size()) : resultCells(l.result, model, units);
     cells.insert(cells.end(), result.begin(), result.end());
     table.rows.push_back(std::move(cells));
   }
   return table;
 }
 
-std::string sweepCsv(const std::vector<LoadResult>& loads, Model model, const Units& units) {
+std::string sweepCsv(const std::vector<LoadResult>& loads, const ModelEntry& model,
+                     const Units& units) {
   return csvOf(sweepTable(loads, model, units));
 }
 

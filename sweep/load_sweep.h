@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/admission.h"
 #include "model/section_result.h"
 #include "section/section_data.h"
 #include "textio/text_table.h"
@@ -21,15 +22,19 @@ namespace mphi {
 std::vector<float> defaultLoads(const SectionData& section, int count, const Units& units = {},
                                 const Analysis& analysis = {});
 
+// One load's result, or why the load is refused (a load far beyond the
+// section fails the data check as P0 would): its result is then the
+// section's, its model's, without a curve.
 struct LoadResult {
   float P0 = 0;
+  std::optional<Refusal> refusal;
   SectionResult result;
 };
 
-// The loads on `jobs` threads; `done` as runInParallel's.
-std::vector<LoadResult> sweepLoads(const SectionData& section, const std::vector<float>& loads,
-                                   const Analysis& analysis, int jobs,
-                                   const std::function<void(std::size_t)>& done);
+// The admitted section at each load, on `jobs` threads; `done` as
+// runInParallel's.
+std::vector<LoadResult> sweepLoads(const Admitted& section, const std::vector<float>& loads,
+                                   int jobs, const std::function<void(std::size_t)>& done);
 
 // The loads' warnings, each once: one every load shares as it is, the
 // others as "load 3 (P0 = 250 T): ...". The loads are the sweep's own, so
@@ -38,8 +43,10 @@ std::vector<Warning> sweepWarnings(const std::vector<LoadResult>& loads, const U
 
 // "load", "P0_T", "status", then the model's result columns; one row per
 // load.
-TextTable sweepTable(const std::vector<LoadResult>& loads, Model model, const Units& units = {});
+TextTable sweepTable(const std::vector<LoadResult>& loads, const ModelEntry& model,
+                     const Units& units = {});
 // The same as CSV.
-std::string sweepCsv(const std::vector<LoadResult>& loads, Model model, const Units& units = {});
+std::string sweepCsv(const std::vector<LoadResult>& loads, const ModelEntry& model,
+                     const Units& units = {});
 
 }  // namespace mphi

@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "analysis/section_check.h"
 #include "charts/svg_chart.h"
 #include "frontend/tool_status.h"
+#include "model/admission.h"
 #include "model/model_table.h"
-#include "model/request_texts.h"
-#include "model/section_result.h"
+#include "model/results.h"
 #include "report/csv_export.h"
 #include "report/section_drawing.h"
 #include "report/summary_text.h"
@@ -19,7 +18,6 @@
 #include "sweep/load_sweep.h"
 #include "textio/blanks.h"
 #include "textio/formatted.h"
-#include "textio/number_reader.h"
 #include "textio/number_text.h"
 
 namespace mphi {
@@ -56,14 +54,26 @@ bool fieldText(const json& values, const char* name, std::string& text) {
 
 // At its field where the form has one; a derived constant has none, but a
 // value typed in the wrong unit is its cause and gets it, with a hint.
-std::string refusalOf(const Fault& fault, const SectionData& s) {
-  const SectionValue* v = findSectionValue(fault.field);
-  const bool formField =
-      (v != nullptr && v->given) ||
-      (fault.field.rfind("bars_", 0) == 0 || fault.field.rfind("legs_", 0) == 0 ||
-       fault.field == "n_bars" || fault.field == "shape" || fault.field == "transverse");
-  const std::optional<Fault> slip = unitSlip(s);
-  return refusal(slip ? slip->field : formField ? fault.field : "", invalidDataText(fault, s));
+std::string refusalOf(const Refusal& r, const Units& u, const std::string& unitsText) {
+  const std::string& field = r.fault.field;
+  switch (r.stage) {
+    case RefusalStage::RequestText:
+    case RefusalStage::Value:
+      return refusal(field, r.message);
+    case RefusalStage::Length: {
+      // The length is in the units' length, as in every tool.
+      const std::string unit = u.text(Quantity::Length);
+      return refusal("L", r.message + "; L is in " + unit + " with units " + unitsText);
+    }
+    case RefusalStage::Request:
+    case RefusalStage::Data:
+      break;
+  }
+  const SectionValue* v = findSectionValue(field);
+  const bool formField = (v != nullptr && v->given) ||
+                         (field.rfind("bars_", 0) == 0 || field.rfind("legs_", 0) == 0 ||
+                          field == "n_bars" || field == "shape" || field == "transverse");
+  return refusal(r.slip ? r.slip->field : formField ? field : "", r.message);
 }
 
 // The curves of every model that ran, on one chart.
@@ -75,7 +85,7 @@ std::string allCurves(const SectionData& s, const std::vector<SectionResult>& re
   p.yName = "Moment M";
   p.yUnit = u.picture(Quantity::Moment);
   for (const SectionResult& r : results) {
-    const ModelEntry& m = modelEntry(r.analysis.model);
+    const ModelEntry& m = *r.model;
     if (!computed(r.reported.curve)) continue;
     Series line;
     line.colour = m.colour;
@@ -99,10 +109,11 @@ std::string allCurves(const SectionData& s, const std::vector<SectionResult>& re
 
 // What the page shows of one model's result: its words, how the curve
 // ended, the report and its files, the figures' rows, the sweep.
-json modelAnswer(const SectionData& s, const SectionResult& r, const Units& u) {
-  const ModelEntry& m = modelEntry(r.analysis.model);
+json modelAnswer(const Admitted& a, const SectionResult& r, const Units& u) {
+  const SectionData& s = a.section();
+  const ModelEntry& m = *r.model;
   const std::vector<LoadResult> sweep =
-      sweepLoads(s, defaultLoads(s, kSweepLoads, u, r.analysis), r.analysis, 1, {});
+      sweepLoads(a, defaultLoads(s, kSweepLoads, u, r.analysis), 1, {});
   json answer = {{"name", m.name},
                  {"words", m.words},
                  {"end", endName(r.curve.end)},
@@ -112,7 +123,7 @@ json modelAnswer(const SectionData& s, const SectionResult& r, const Units& u) {
                  {"csv", csvText(r.reported.curve, u)},
                  {"svg", resultPlot(r, u)},
                  {"interaction_svg", interactionSvg(s, sweep, u)},
-                 {"sweep_csv", sweepCsv(sweep, m.model, u)}};
+                 {"sweep_csv", sweepCsv(sweep, m, u)}};
   if (m.writesSection) answer["section"] = sectionText(s, r.curve);
   json rows = json::array();
   for (const PageFigure& f : m.pageFigures(r, u)) {
@@ -128,47 +139,23 @@ json modelAnswer(const SectionData& s, const SectionResult& r, const Units& u) {
   return answer;
 }
 
-// The form's section values, or the refusal of the first that is no number.
-// A circle's diameter D stands for its b and h, which may be left out or
-// must agree with it, and its steel is its bars', so r may be left out.
-std::string readValues(const json& request, bool circle, SectionData& s) {
+// The form's values and D as the admission takes them, and what to work
+// out: "both" (the default) runs every model, each with the bar counts
+// only where it takes them. Empty, or the refusal of a part that is
+// neither a number nor a text.
+std::string readForm(const json& request, const Units& u, TypedSection& typed, bool& every) {
   const json values = request.contains("values") && request["values"].is_object()
                           ? request["values"]
                           : json::object();
-  std::string D;
-  float diameter = 0;
-  if (circle && fieldText(request, "D", D) && !isBlank(D) && !readNumberToken(D, diameter)) {
-    return refusal("D", "\"" + D + "\" is not a number");
-  }
   for (const SectionValue* v : givenValues()) {
-    const std::string name = v->name;
-    const bool side = name == "b" || name == "h";
-    std::string text;
-    if (!fieldText(values, v->name, text)) {
+    if (!fieldText(values, v->name, typed.texts[v->name])) {
       return refusal(v->name, "the value is neither a number nor a text");
     }
-    if (circle && isBlank(text) && ((side && !isBlank(D)) || name == "r")) continue;
-    if (!readNumberToken(text, s.*v->member)) {
-      return refusal(v->name, "\"" + text + "\" is not a number");
-    }
-    if (!std::isfinite(s.*v->member)) {  // named as typed, not as Infinity
-      return refusal(v->name, "\"" + text +
-                                  "\" is beyond the range of the analysis's numbers (about 3.4e38 "
-                                  "at most)");
-    }
-    if (circle && side && !isBlank(D) && s.*v->member != diameter) {
-      return refusal(v->name, "\"" + text + "\" is not D = " + trimmed(D) +
-                                  ": a circular section has one diameter");
-    }
   }
-  if (circle && !isBlank(D)) s.b = s.h = diameter;
-  return {};
-}
-
-// What to work out: "both" (the default) runs every model, each with the
-// bar counts only where it takes them.
-std::string readAsked(const json& request, const Units& u, Analysis& asked, bool& every) {
-  RequestTexts texts;
+  if (!fieldText(request, "D", typed.texts["D"])) {
+    return refusal("D", "the value is neither a number nor a text");
+  }
+  RequestTexts& texts = typed.request;
   texts.model = "both";
   const struct {
     const char* name;
@@ -187,62 +174,60 @@ std::string readAsked(const json& request, const Units& u, Analysis& asked, bool
   if (!every && findModel(texts.model) == nullptr) {
     return refusal("model", "\"" + texts.model + "\" is not " + modelNameList(", ") + " or both");
   }
-  // The length in the units' length, as in every tool.
-  if (const std::optional<RequestFault> fault = readRequest(texts, {u}, asked)) {
-    return refusal(fault->field, requestFaultText(*fault));
-  }
+  typed.format.units = u;
   return {};
 }
 
-// `s` made ready, and every model asked for that can take it: with "both",
-// a model that cannot take the shape is left out.
-std::string analysesOf(SectionData& s, const Analysis& asked, bool every,
-                       std::vector<Analysis>& analyses) {
-  if (const std::optional<Fault> fault = layOutAndCheck(s)) return refusalOf(*fault, s);
-  std::optional<Fault> refused;
+// Every model asked for that can take the section: with "both", a model
+// that cannot take the shape is left out.
+std::string admitModels(const TypedSection& typed, bool every, const Units& u,
+                        const std::string& unitsText, std::vector<Admitted>& admitted) {
+  std::optional<Refusal> refused;
   for (const ModelEntry& m : modelTable()) {
-    if (!every && m.model != asked.model) continue;
-    Analysis a = asked;
-    a.model = m.model;
-    if (every && !m.takesBars) a.bars.reset();
-    if (const std::optional<Fault> fault = checkAnalysis(s, a)) {
-      if (!every || fault->field != "shape") return refusalOf(*fault, s);
-      refused = fault;
+    TypedSection t = typed;
+    if (every) {
+      t.base.model = &m;
+      if (!m.takesBars) t.request.barsFace = t.request.barsSide = "";
+    } else if (findModel(t.request.model) != &m) {
       continue;
     }
-    analyses.push_back(a);
+    const Admission a = admit(t);
+    if (const Admitted* ok = std::get_if<Admitted>(&a)) {
+      admitted.push_back(*ok);
+      continue;
+    }
+    const Refusal& r = std::get<Refusal>(a);
+    if (!every || r.stage != RefusalStage::Request || r.fault.field != "shape") {
+      return refusalOf(r, u, unitsText);
+    }
+    refused = r;
   }
-  if (analyses.empty() && refused) return refusalOf(*refused, s);
+  if (admitted.empty() && refused) return refusalOf(*refused, u, unitsText);
   return {};
 }
 
 std::string compute(const json& request) {
   std::string unitsText = "t-cm";
   Units u;
-  Analysis asked;
-  bool every = true;
-  SectionData s;
-  std::vector<Analysis> analyses;
   if (!fieldText(request, "units", unitsText) || !unitsNamed(unitsText, u)) {
     return refusal("units", "\"" + unitsText + "\" is not t-cm, t-m or si");
   }
-  std::string refused = readAsked(request, u, asked, every);
-  if (refused.empty()) refused = readValues(request, asked.shape == SectionShape::Circular, s);
-  if (refused.empty()) refused = analysesOf(s, asked, every, analyses);
+  TypedSection typed;
+  bool every = true;
+  std::vector<Admitted> admitted;
+  std::string refused = readForm(request, u, typed, every);
+  if (refused.empty()) refused = admitModels(typed, every, u, unitsText, admitted);
   if (!refused.empty()) return refused;
-  const std::string unit = u.text(Quantity::Length);
-  if (const std::optional<std::string> why =
-          lengthOutOfRange(s, asked, unit, u.from(Quantity::Length, 1))) {
-    return refusal("L", *why + "; L is in " + unit + " with units " + unitsText);
-  }
-  json answer = {
-      {"ok", true}, {"section_svg", sectionDrawing(s, asked, u)}, {"models", json::array()}};
+  const Admitted& last = admitted.back();  // the one with the bars, where any model takes them
+  json answer = {{"ok", true},
+                 {"section_svg", sectionDrawing(last.section(), last.analysis(), u)},
+                 {"models", json::array()}};
   std::vector<SectionResult> results;
-  for (const Analysis& a : analyses) {
-    results.push_back(analyse(s, a));
-    answer["models"].push_back(modelAnswer(s, results.back(), u));
+  for (const Admitted& a : admitted) {
+    results.push_back(analyse(a));
+    answer["models"].push_back(modelAnswer(a, results.back(), u));
   }
-  if (results.size() > 1) answer["models_svg"] = allCurves(s, results, u);
+  if (results.size() > 1) answer["models_svg"] = allCurves(last.section(), results, u);
   return answerText(answer);
 }
 

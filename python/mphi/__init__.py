@@ -81,11 +81,6 @@ def _frame(names, columns):
     return pandas.DataFrame(data, columns=names)
 
 
-def _refused(field, value, reason):
-    return InvalidSection(field, str(value), reason,
-                          "invalid section data: %s = %s: %s" % (field, value, reason))
-
-
 class Section:
     """A reinforced-concrete column section, checked as mphi checks its
     input: a rectangle b by h, or a circle of diameter D.
@@ -127,6 +122,7 @@ class Section:
                  n_bars=None, transverse=None, **in_units):
         values = dict(b=b, h=h, r=r, dcm=dcm, clearb1cm=clearb1cm, dbcm=dbcm, sccm=sccm, fc=fc,
                       fy=fy, fsy=fsy, Es=Es, D=D)
+        names = {name: name for name in values}
         typed_in = {}
         for key, value in in_units.items():
             unit = _mphi.value_unit(key)
@@ -135,24 +131,16 @@ class Section:
             name, factor, shown = unit
             if values.get(name) is not None:
                 raise TypeError("Section(): %s is given twice, as %s and as %s" % (name, name, key))
-            values[name] = _number(key, value) * factor
+            values[name] = value
+            names[name] = key
             typed_in[name] = (key, shown, factor)
-        b, h, r, D = values["b"], values["h"], values["r"], values["D"]
-        dcm, clearb1cm, dbcm, sccm = (values[n] for n in ("dcm", "clearb1cm", "dbcm", "sccm"))
-        fc, fy, fsy, Es = (values[n] for n in ("fc", "fy", "fsy", "Es"))
-        if D is not None:
-            D = _number("D", D)
-            for name, side in (("b", b), ("h", h)):
-                if side is not None and _number(name, side) != D:
-                    raise _refused(name, side, "a circular section has one diameter, D = %g" % D)
-            b = h = D
-        circle = str(shape).strip().lower() == "circular"
-        given = dict(b=b, h=h, r=0 if circle and r is None else r, dcm=dcm,
-                     clearb1cm=clearb1cm, dbcm=dbcm, sccm=sccm, fc=fc, fy=fy, fsy=fsy, Es=Es)
-        for name, value in given.items():
-            if value is None:
-                raise _refused(name, "", "the value is missing")
-        self.values = {name: _number(name, value) for name, value in given.items()}
+        # Numbers as given, each in its own unit; the native half reads and
+        # checks them as the tools do (a circle's D for its b and h, its r
+        # from its bars).
+        numbers = {name: None if value is None else _number(names[name], value)
+                   for name, value in values.items()}
+        self.values = {name: value * (typed_in[name][2] if name in typed_in else 1)
+                       for name, value in numbers.items() if value is not None}
         counts = {n: None if v is None else _number(n, v)
                   for n, v in (("bars_face", bars_face), ("bars_side", bars_side),
                                ("legs_b", legs_b), ("legs_h", legs_h), ("n_bars", n_bars))}
@@ -160,7 +148,7 @@ class Section:
         self.legs_b, self.legs_h = counts["legs_b"], counts["legs_h"]
         self.shape, self.n_bars, self.transverse = shape, counts["n_bars"], transverse
         request = dict(counts, shape=shape, transverse=transverse)
-        self._native = _made(_mphi.make_section(self.values, request, units, typed_in))
+        self._native = _made(_mphi.make_section(numbers, request, units, typed_in))
         self.units = units
 
     def __repr__(self):

@@ -10,7 +10,8 @@
 #include "assessment/section_forces.h"
 #include "figures/curve_figures.h"
 #include "figures/limit_states.h"
-#include "model/section_result.h"
+#include "model/model_table.h"
+#include "tests/support/admitted.h"
 #include "tests/support/worked_section.h"
 
 namespace mphi {
@@ -45,7 +46,7 @@ TEST(CircularTest, WorkedColumn) {
   expectRelative(a.m.fcc, 49.2884, 1e-5, "fcc");
   expectRelative(a.m.ecu, 0.0162929, 1e-5, "ecu");
 
-  const SectionResult r = analyse(s, circular());
+  const SectionResult r = analysed(s, requestFor("assessment", circular()));
   const Curve& c = r.curve;
   EXPECT_EQ(c.end, CurveEnd::CoreCrushing);
   expectRelative(c.points.front().eps, 0.000136507, 1e-5, "eps0");
@@ -60,7 +61,7 @@ TEST(CircularTest, WorkedColumn) {
   expectRelative(k.damageControl.eps, 0.0207614, 1e-5, "damage control");
   expectRelative(k.damageControl.phi, 1.11713e-3, 1e-5, "its curvature");
   expectRelative(k.damageControl.M, 7454.65, 1e-5, "its moment");
-  const LimitStateFigures& f = r.limitStates;
+  const LimitStateFigures& f = std::any_cast<const LimitStateFigures&>(r.figures);
   expectRelative(f.idealisation.phiY, 8.37281e-5, 1e-5, "phi_y");
   expectRelative(f.idealisation.muPhiDc, 13.342, 1e-4, "mu_phi");
   const DriftCapacity& cap = f.capacity;
@@ -180,6 +181,7 @@ TEST(CircularTest, Refusals) {
     const char* what;
     void (*change)(SectionData&, Analysis&);
     const char* field;
+    const char* model = "assessment";
   } cases[] = {
       {"three bars", [](SectionData&, Analysis& a) { a.circleBars = 3; }, "n_bars"},
       {"half a bar", [](SectionData&, Analysis& a) { a.circleBars = 12.5; }, "n_bars"},
@@ -191,21 +193,23 @@ TEST(CircularTest, Refusals) {
        },
        "bars_face"},
       {"two sizes", [](SectionData& s, Analysis&) { s.h = 50; }, "h"},
-      {"the specified model", [](SectionData&, Analysis& a) { a.model = Model::Specified; },
-       "shape"},
+      {"the specified model", [](SectionData&, Analysis&) {}, "shape", "spec"},
+  };
+  auto refusalOf = [](const SectionData& s, const char* model, const Analysis& a) {
+    return refusal(admit(ReadSection{s, requestFor(model, a), {}, false, {}}));
   };
   for (const auto& c : cases) {
     SectionData s = circle60();
     Analysis a = circular();
     c.change(s, a);
-    const std::optional<Fault> f = checkAnalysis(s, a);
+    const Refusal* f = refusalOf(s, c.model, a);
     ASSERT_TRUE(f) << c.what;
-    EXPECT_EQ(f->field, c.field) << c.what;
+    EXPECT_EQ(f->fault.field, c.field) << c.what;
   }
-  EXPECT_FALSE(checkAnalysis(circle60(), circular()));
+  EXPECT_FALSE(refusalOf(circle60(), "assessment", circular()));
   Analysis touching = circular();  // 60 bars leave 0.02 cm between them
   touching.circleBars = 60;
-  EXPECT_FALSE(checkAnalysis(circle60(), touching));
+  EXPECT_FALSE(refusalOf(circle60(), "assessment", touching));
 }
 
 }  // namespace

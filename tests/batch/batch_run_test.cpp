@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "batch/section_table.h"
+#include "model/model_table.h"
+#include "model/results.h"
 
 namespace mphi {
 namespace {
@@ -55,20 +57,21 @@ TEST(BatchRunTest, PartsAnswerAsTheWhole) {
 // The columns follow the models that ran, whichever part they ran in.
 TEST(BatchRunTest, ColumnsOfTheModelsThatRan) {
   const Units units;
-  const std::vector<std::string> spec = resultHeader(Model::Specified, units);
-  const std::vector<std::string> assessed = resultHeader(Model::Assessment, units);
-  EXPECT_EQ(batchColumns({Model::Specified}, Model::Assessment, units), spec);
-  EXPECT_EQ(batchColumns({Model::Assessment}, Model::Specified, units), assessed);
-  EXPECT_EQ(batchColumns({}, Model::Assessment, units), assessed);
-  const std::vector<std::string> both =
-      batchColumns({Model::Specified, Model::Assessment}, Model::Specified, units);
+  const ModelEntry* specified = findModel("spec");
+  const ModelEntry* assessment = findModel("assessment");
+  const std::vector<std::string> spec = resultHeader(*specified, units);
+  const std::vector<std::string> assessed = resultHeader(*assessment, units);
+  EXPECT_EQ(batchColumns({specified}, *assessment, units), spec);
+  EXPECT_EQ(batchColumns({assessment}, *specified, units), assessed);
+  EXPECT_EQ(batchColumns({}, *assessment, units), assessed);
+  const std::vector<std::string> both = batchColumns({specified, assessment}, *specified, units);
   EXPECT_EQ(std::vector<std::string>(both.begin(), both.begin() + assessed.size()), assessed);
   for (const std::string& c : spec) EXPECT_EQ(std::count(both.begin(), both.end(), c), 1) << c;
 
   const SectionTable whole = parseSectionTable(table());
   const BatchResult first = part(whole, 0, 1), rest = part(whole, 1, 5);
-  EXPECT_EQ(first.modelsRan, std::vector<Model>{Model::Specified});
-  EXPECT_EQ(rest.modelsRan, (std::vector<Model>{Model::Specified, Model::Assessment}));
+  EXPECT_EQ(first.modelsRan, std::vector<const ModelEntry*>{specified});
+  EXPECT_EQ(rest.modelsRan, (std::vector<const ModelEntry*>{specified, assessment}));
 }
 
 // Cells already read go through the same column rules as a file.

@@ -102,17 +102,10 @@ TEST(SectionTableTest, FindsColumnsByNameAndUnit) {
     EXPECT_NEAR(t.columns.at(w.name).factor, w.factor, 1e-12 * w.factor) << w.name;
   }
   EXPECT_EQ(t.columns.count("model"), 0u);
-  float value = 0;
-  ASSERT_TRUE(readCell(t, t.columns.at("h"), "350", value));
-  EXPECT_EQ(value, 35.0f);
-  ASSERT_TRUE(readCell(t, t.columns.at("P0"), " 981 ", value));
-  EXPECT_FLOAT_EQ(value, 100);
   const SectionTable european = parseSectionTable(kHeader + "\n");
   EXPECT_FALSE(european.decimalComma);
   SectionTable semicolons = parseSectionTable("b;h;dcm;clearb1cm;dbcm;sccm;fc;fy;fsy;Es;P0;r\n");
-  ASSERT_TRUE(semicolons.decimalComma);
-  ASSERT_TRUE(readCell(semicolons, semicolons.columns.at("fc"), "0,21", value));
-  EXPECT_EQ(value, 0.21f);
+  EXPECT_TRUE(semicolons.decimalComma);
 }
 
 TEST(SectionTableTest, CsvLineQuotesOnlyWhatNeedsIt) {

@@ -7,8 +7,9 @@
 
 #include "analysis/section_check.h"
 #include "analysis/specified_model.h"
-#include "model/section_result.h"
+#include "figures/curve_figures.h"
 #include "section_file/section_reader.h"
+#include "tests/support/admitted.h"
 #include "tests/support/worked_section.h"
 
 namespace mphi {
@@ -52,18 +53,20 @@ TEST(UsableCurveTest, NoFiguresFromFailedBarsOrBeyondTheSteel) {
        "the tension load exceeds"},
   };
   for (const auto& c : cases) {
+    const Request request = requestFor("spec", withLength(300));
     const SectionResult r =
-        c.fromFile ? resultOfFile(asWritten(c.section, specifiedCurve(c.section)), withLength(300))
-                   : analyse(c.section, withLength(300));
+        c.fromFile ? resultOfFile({asWritten(c.section, specifiedCurve(c.section)), request})
+                   : analysed(c.section, request);
+    const CurveFigures& figures = std::any_cast<const CurveFigures&>(r.figures);
     const Curve& shown = r.reported.curve;
     EXPECT_EQ(shown.stop, c.stop) << c.what;
     EXPECT_NEAR(shown.stopLoad, c.stopLoad, 0.05) << c.what;
     EXPECT_EQ(resultStatus(r, {}).rfind(c.status, 0), 0u) << c.what << ": " << resultStatus(r, {});
     EXPECT_EQ(computed(shown) ? shown.points.back().row : 0, c.lastRow) << c.what;
     EXPECT_EQ(shown.keys.peak.exists, c.lastRow > 0) << c.what;
-    EXPECT_EQ(r.figures.hasDrift, c.lastRow > 20) << c.what;
+    EXPECT_EQ(figures.hasDrift, c.lastRow > 20) << c.what;
     if (!computed(shown)) {
-      EXPECT_FALSE(shown.keys.firstYield.exists || r.figures.capacity.barBuckling) << c.what;
+      EXPECT_FALSE(shown.keys.firstYield.exists || figures.capacity.barBuckling) << c.what;
       continue;
     }
     // The peak is the largest moment of the rows left, and first yield

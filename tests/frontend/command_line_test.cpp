@@ -17,8 +17,8 @@ namespace {
 struct Parsed {
   int status;
   std::string error;
-  Analysis analysis;
-  std::string analysisError;
+  Request request;
+  std::string requestError;
 };
 
 Parsed parse(std::vector<std::string> words) {
@@ -34,7 +34,7 @@ Parsed parse(std::vector<std::string> words) {
   Parsed p;
   p.status = parseCommandLine(app, static_cast<int>(argv.size()), argv.data(), "tool");
   p.error = testing::internal::GetCapturedStderr();
-  if (p.status < 0 && !analysisOf(options, p.analysis, p.analysisError)) p.status = -2;
+  if (p.status < 0 && !requestOf(options, p.request, p.requestError)) p.status = -2;
   return p;
 }
 
@@ -59,10 +59,10 @@ TEST(CommandLineTest, MistakesNamedOnOneLine) {
     EXPECT_EQ(std::count(p.error.begin(), p.error.end(), '\n'), p.error.empty() ? 0 : 1);
   }
   const Parsed p = parse(cases[6].words);
-  EXPECT_EQ(p.analysis.model, Model::Assessment);
-  EXPECT_DOUBLE_EQ(p.analysis.length, 200);  // 2 m
-  ASSERT_TRUE(p.analysis.bars);
-  EXPECT_EQ(p.analysis.bars->face, 4);
+  EXPECT_STREQ(p.request.model->name, "assessment");
+  EXPECT_DOUBLE_EQ(p.request.analysis.length, 200);  // 2 m
+  ASSERT_TRUE(p.request.analysis.bars);
+  EXPECT_EQ(p.request.analysis.bars->face, 4);
 }
 
 TEST(CommandLineTest, LoadsInTheUnits) {

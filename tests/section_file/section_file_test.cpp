@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "figures/curve_figures.h"
-#include "model/section_result.h"
+#include "model/results.h"
 #include "section_file/section_reader.h"
 #include "section_file/section_writer.h"
 #include "tests/report/report_test_data.h"
@@ -65,8 +65,8 @@ TEST(SectionFileTest, TellsTheEndOfMphisOwnFiles) {
     ASSERT_TRUE(p.ok) << c.name << ": " << p.errorLine << ": " << p.error;
     EXPECT_EQ(p.file.curve.end, c.end) << c.name;
     EXPECT_EQ(p.file.curve.tableRows, c.rows) << c.name;
-    EXPECT_EQ(resultStatus(resultOfFile(p.file)).rfind(c.status, 0), 0u)
-        << c.name << ": " << resultStatus(resultOfFile(p.file));
+    const std::string status = resultStatus(resultOfFile({p.file, {}}));
+    EXPECT_EQ(status.rfind(c.status, 0), 0u) << c.name << ": " << status;
   }
 }
 

@@ -38,7 +38,6 @@ SectionData bridgeSection(float P0) {
 
 Analysis bridgeColumn(double L, Transverse transverse) {
   Analysis a;
-  a.model = Model::Assessment;
   a.shape = SectionShape::Circular;
   a.circleBars = 12;
   a.transverse = transverse;

@@ -21,7 +21,7 @@ inline Analysis withLength(double L) {
 // cm to a 1.3 cm spiral at 8 cm, fc 0.35, fy and fsy 4.2, Es 2040 T/cm2.
 SectionData bridgeSection(float P0 = 150);
 
-// Its request: the assessment model, a cantilever of length L (cm).
+// Its request, for the assessment model: a cantilever of length L (cm).
 Analysis bridgeColumn(double L = 300, Transverse transverse = Transverse::Spiral);
 
 }  // namespace mphi

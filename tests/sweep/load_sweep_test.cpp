@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "model/model_table.h"
 #include "sweep/interaction_svg.h"
+#include "tests/support/admitted.h"
 #include "tests/support/worked_section.h"
 
 namespace mphi {
@@ -32,12 +34,10 @@ TEST(LoadSweepTest, DefaultLoadsSpanTensionToNinetyPerCentOfSquash) {
 TEST(LoadSweepTest, SameTableOnOneAndOnTwoThreads) {
   const SectionData s = workedSection();
   const std::vector<float> loads = defaultLoads(s, 7);
-  for (Model model : {Model::Specified, Model::Assessment}) {
-    Analysis a;
-    a.model = model;
-    a.length = 300;
-    EXPECT_EQ(sweepCsv(sweepLoads(s, loads, a, 1, {}), model),
-              sweepCsv(sweepLoads(s, loads, a, 2, {}), model));
+  for (const ModelEntry& model : modelTable()) {
+    const Admitted a = admittedSection(s, requestFor(model.name, withLength(300)));
+    EXPECT_EQ(sweepCsv(sweepLoads(a, loads, 1, {}), model),
+              sweepCsv(sweepLoads(a, loads, 2, {}), model));
   }
 }
 
@@ -62,11 +62,9 @@ TEST(LoadSweepTest, UnitsRoundTrip) {
   Units si;
   ASSERT_TRUE(unitsNamed("si", si));
   const std::vector<float> loads = {-50, 0, 100, 250};
-  for (Model model : {Model::Specified, Model::Assessment}) {
-    Analysis a;
-    a.model = model;
-    a.length = 250;
-    const std::vector<LoadResult> results = sweepLoads(s, loads, a, 1, {});
+  for (const ModelEntry& model : modelTable()) {
+    const Admitted a = admittedSection(s, requestFor(model.name, withLength(250)));
+    const std::vector<LoadResult> results = sweepLoads(a, loads, 1, {});
     const auto base = cellsOf(sweepCsv(results, model));
     const auto converted = cellsOf(sweepCsv(results, model, si));
     ASSERT_EQ(base.size(), converted.size());

@@ -100,13 +100,10 @@ int main(int argc, char** argv) {
 
   mphi::BatchRequest request;
   std::string error;
-  if (!mphi::analysisOf(w.analysis, request.analysis, error)) return fail(error, mphi::kExitUsage);
+  if (!mphi::requestOf(w.analysis, request.request, error)) return fail(error, mphi::kExitUsage);
   request.units = mphi::unitsOf(w.analysis);
-  std::string bad;
-  if (!w.loads.empty() && !mphi::parseLoads(w.loads, request.units, request.loads, bad)) {
-    return fail("--loads: \"" + bad + "\" is not a finite load in " +
-                    request.units.text(mphi::Quantity::Force),
-                mphi::kExitUsage);
+  if (!w.loads.empty() && !mphi::loadsOption(w.loads, request.units, request.loads, error)) {
+    return fail(error, mphi::kExitUsage);
   }
   std::string bytes, reason;
   if (!mphi::readWholeFile(w.table, bytes, reason)) {

@@ -12,7 +12,7 @@
 #include "frontend/section_source.h"
 #include "frontend/tool_status.h"
 #include "model/model_table.h"
-#include "model/section_result.h"
+#include "model/results.h"
 #include "report/csv_export.h"
 #include "section_file/section_reader.h"
 #include "section_file/section_writer.h"
@@ -47,38 +47,37 @@ void addOptions(CLI::App& app, Wanted& w) {
 }
 
 // The result of SECTION file `file`, or the status to exit with.
-int readFile(const std::string& file, const mphi::Analysis& analysis, mphi::SectionResult& r) {
+int readFile(const Wanted& w, const mphi::Request& request, mphi::SectionResult& r) {
   std::string text, reason;
-  if (!mphi::readWholeFile(file, text, reason)) {
-    return fail("cannot open " + file + ": " + reason, mphi::kExitUsage);
+  if (!mphi::readWholeFile(w.file, text, reason)) {
+    return fail("cannot open " + w.file + ": " + reason, mphi::kExitUsage);
   }
   const mphi::ParsedSection parsed = mphi::parseSectionFile(text);
   if (!parsed.ok) {
-    return fail(file + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error,
+    return fail(w.file + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error,
                 mphi::kExitUsage);
   }
-  r = mphi::resultOfFile(parsed.file, analysis);
+  std::optional<mphi::AdmittedFile> admitted;
+  const mphi::ToolAdmission in = mphi::admitFileInput(parsed.file, request, w.analysis, admitted);
+  if (!admitted) return fail(in.error, in.status);
+  r = mphi::resultOfFile(*admitted);
   return -1;
 }
 
 // The result of the 22 values of --input, with DIR/SECTION written for
 // --out, or the status to exit with.
-int analyseInput(const Wanted& w, const mphi::Analysis& analysis, mphi::SectionResult& r,
+int analyseInput(const Wanted& w, const mphi::Request& request, mphi::SectionResult& r,
                  mphi::Outputs& out) {
-  const mphi::ModelEntry& model = mphi::modelEntry(analysis.model);
-  const mphi::SectionSource in = mphi::readSectionSource(w.input);
-  if (in.status != 0) return fail(in.error, in.status);
-  if (const std::optional<mphi::Fault> fault = mphi::checkAnalysis(in.section, analysis)) {
-    return fail(w.input + ": " + mphi::invalidDataText(*fault, in.section), mphi::kExitInvalidData);
+  const mphi::SectionSource source = mphi::readSectionSource(w.input);
+  if (source.status != 0) return fail(source.error, source.status);
+  const std::string name = w.input == "-" ? "standard input" : w.input;
+  const mphi::ToolAdmission in = mphi::admitInput(source.section, request, w.analysis, name);
+  if (!in.admitted) return fail(in.error, in.status);
+  if (!request.model->writesSection && !w.out.empty()) {
+    return fail(std::string("--out: the ") + request.model->words + " writes no SECTION",
+                mphi::kExitUsage);
   }
-  if (const std::string error = mphi::lengthError(in.section, analysis, w.analysis);
-      !error.empty()) {
-    return fail(error, mphi::kExitUsage);
-  }
-  if (!model.writesSection && !w.out.empty()) {
-    return fail(std::string("--out: the ") + model.words + " writes no SECTION", mphi::kExitUsage);
-  }
-  r = mphi::analyse(in.section, analysis);
+  r = mphi::analyse(*in.admitted);
   if (!w.out.empty()) {
     mphi::writeInFolder(out, w.out, "SECTION", mphi::sectionText(r.section, r.curve));
   }
@@ -101,10 +100,10 @@ int main(int argc, char** argv) {
   addOptions(app, w);
   if (int status = mphi::parseCommandLine(app, argc, argv, kTool); status >= 0) return status;
 
-  mphi::Analysis analysis;
+  mphi::Request request;
   std::string error;
-  if (!mphi::analysisOf(w.analysis, analysis, error)) return fail(error, mphi::kExitUsage);
-  const mphi::ModelEntry& model = mphi::modelEntry(analysis.model);
+  if (!mphi::requestOf(w.analysis, request, error)) return fail(error, mphi::kExitUsage);
+  const mphi::ModelEntry& model = *request.model;
   const mphi::Units units = mphi::unitsOf(w.analysis);
   mphi::Outputs out{kTool};
   mphi::SectionResult r;
@@ -115,12 +114,8 @@ int main(int argc, char** argv) {
                   mphi::kExitUsage);
     }
     if (!w.out.empty()) return fail("--out needs --input", mphi::kExitUsage);
-    if (int status = readFile(w.file, analysis, r); status >= 0) return status;
-    if (const std::string error = mphi::lengthError(r.section, analysis, w.analysis);
-        !error.empty()) {
-      return fail(error, mphi::kExitUsage);
-    }
-  } else if (int status = analyseInput(w, analysis, r, out); status >= 0) {
+    if (int status = readFile(w, request, r); status >= 0) return status;
+  } else if (int status = analyseInput(w, request, r, out); status >= 0) {
     return status;
   }
   const std::string heading = w.input.empty() ? w.file : w.input;

@@ -76,12 +76,13 @@ bool designOf(const Wanted& w, const mphi::Units& units, std::vector<mphi::Desig
 
 // SECTION of every load, the table and the pictures.
 int writeResults(const Wanted& w, const mphi::SectionData& section,
-                 const std::vector<mphi::LoadResult>& results, mphi::Model model,
+                 const std::vector<mphi::LoadResult>& results, const mphi::ModelEntry& model,
                  const mphi::Units& units, const std::vector<mphi::DesignPoint>& design) {
   mphi::Outputs out{kTool};
   for (std::size_t i = 0; !w.outDir.empty() && i < results.size(); ++i) {
     const std::string folder = w.outDir + "/" + mphi::loadFolder(i + 1, results.size());
     const mphi::SectionResult& r = results[i].result;
+    if (results[i].refusal) continue;  // no curve, no SECTION
     if (!mphi::writeInFolder(out, folder, "SECTION", mphi::sectionText(r.section, r.curve))) break;
   }
   const std::string csv = mphi::sweepCsv(results, model, units);
@@ -114,43 +115,38 @@ int main(int argc, char** argv) {
   addOptions(app, w);
   if (int status = mphi::parseCommandLine(app, argc, argv, kTool); status >= 0) return status;
 
-  mphi::Analysis analysis;
+  mphi::Request request;
   std::string error;
-  if (!mphi::analysisOf(w.analysis, analysis, error)) return fail(error, mphi::kExitUsage);
+  if (!mphi::requestOf(w.analysis, request, error)) return fail(error, mphi::kExitUsage);
   const mphi::Units units = mphi::unitsOf(w.analysis);
   std::vector<float> loads;
-  std::string bad;
-  if (!w.loads.empty() && !mphi::parseLoads(w.loads, units, loads, bad)) {
-    return fail(
-        "--loads: \"" + bad + "\" is not a finite load in " + units.text(mphi::Quantity::Force),
-        mphi::kExitUsage);
+  if (!w.loads.empty() && !mphi::loadsOption(w.loads, units, loads, error)) {
+    return fail(error, mphi::kExitUsage);
   }
   std::vector<mphi::DesignPoint> design;
+  std::string bad;
   if (!designOf(w, units, design, bad)) {
     return fail("--design: \"" + bad + "\" is not P,M (an axial load and a moment)",
                 mphi::kExitUsage);
   }
-  const mphi::ModelEntry& model = mphi::modelEntry(analysis.model);
+  const mphi::ModelEntry& model = *request.model;
   if (!model.writesSection && !w.outDir.empty()) {
     return fail(std::string("--out: the ") + model.words + " writes no SECTION", mphi::kExitUsage);
   }
-  const mphi::SectionSource in = mphi::readSectionSource(w.input);
-  if (in.status != 0) return fail(in.error, in.status);
+  const mphi::SectionSource source = mphi::readSectionSource(w.input);
+  if (source.status != 0) return fail(source.error, source.status);
   const std::string name = w.input == "-" ? "standard input" : w.input;
-  if (const std::optional<mphi::Fault> fault = mphi::checkAnalysis(in.section, analysis)) {
-    return fail(name + ": " + mphi::invalidDataText(*fault, in.section), mphi::kExitInvalidData);
+  const mphi::ToolAdmission in = mphi::admitInput(source.section, request, w.analysis, name);
+  if (!in.admitted) return fail(in.error, in.status);
+  const mphi::Admitted& section = *in.admitted;
+  if (loads.empty()) {
+    loads = mphi::defaultLoads(section.section(), w.count, units, section.analysis());
   }
-  if (const std::string error = mphi::lengthError(in.section, analysis, w.analysis);
-      !error.empty()) {
-    return fail(error, mphi::kExitUsage);
-  }
-  if (loads.empty()) loads = mphi::defaultLoads(in.section, w.count, units, analysis);
 
   const mphi::Progress progress = mphi::startProgress("loads", loads.size());
-  const std::vector<mphi::LoadResult> results =
-      mphi::sweepLoads(in.section, loads, analysis, w.jobs,
-                       [&](std::size_t done) { mphi::showProgress(progress, done); });
+  const std::vector<mphi::LoadResult> results = mphi::sweepLoads(
+      section, loads, w.jobs, [&](std::size_t done) { mphi::showProgress(progress, done); });
   mphi::endProgress(progress);
   mphi::warnAll(kTool, mphi::sweepWarnings(results, units));
-  return writeResults(w, in.section, results, analysis.model, units, design);
+  return writeResults(w, section.section(), results, model, units, design);
 }

@@ -23,7 +23,6 @@
 #include "frontend/input_file.h"
 #include "frontend/output_file.h"
 #include "model/model_table.h"
-#include "model/request_texts.h"
 #include "section/section_values.h"
 #include "textio/csv_reader.h"
 #include "textio/formatted.h"
@@ -49,7 +48,6 @@ bool spiral(const Specimen& s) {
 // The request a specimen makes of a model.
 Analysis requestOf(const Specimen& s, const ModelEntry& m) {
   Analysis a;
-  a.model = m.model;
   a.length = s.lengthCm;
   a.legs = s.legs;
   if (spiral(s)) {
@@ -63,7 +61,7 @@ Analysis requestOf(const Specimen& s, const ModelEntry& m) {
 
 // Whether the model takes the specimen's shape.
 bool takes(const ModelEntry& m, const Specimen& s) {
-  const std::optional<Fault> f = checkRequest(requestOf(s, m));
+  const std::optional<Fault> f = m.requestFault(requestOf(s, m));
   return !f || f->field != "shape";
 }
 

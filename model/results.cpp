@@ -1,4 +1,4 @@
-#include "model/section_result.h"
+#include "model/results.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -64,71 +64,65 @@ std::vector<Warning> dataWarnings(const SectionResult& r, const GivenUnits& give
 
 }  // namespace
 
-std::optional<Fault> checkAnalysis(const SectionData& section, const Analysis& a) {
-  if (std::optional<Fault> fault = checkRequest(a)) return fault;
-  return modelEntry(a.model).checkFit(section, a);
-}
-
-SectionResult analyse(const SectionData& section, const Analysis& a, const GivenUnits& given) {
-  const ModelEntry& m = modelEntry(a.model);
+SectionResult analyse(const Admitted& admitted) {
+  const ModelEntry& m = admitted.model();
   SectionResult r;
-  r.section = section;
-  r.analysis = a;
-  r.curve = m.trace(section, a);
-  r.reported = m.reported(section, r.curve);
+  r.model = &m;
+  r.section = admitted.section();
+  r.analysis = admitted.analysis();
+  r.curve = m.trace(r.section, r.analysis);
+  r.reported = m.reported(r.section, r.curve);
   m.figures(r);
-  std::vector<Warning> data = dataWarnings(r, given);
+  std::vector<Warning> data = dataWarnings(r, admitted.given());
   r.warnings.insert(r.warnings.begin(), data.begin(), data.end());
   return r;
 }
 
-SectionResult resultOfFile(const SectionCurve& file, const Analysis& analysis) {
-  const ModelEntry& m = sectionModel();
+SectionResult resultOfFile(const AdmittedFile& admitted) {
+  const SectionCurve& file = admitted.file;
   SectionResult r;
+  r.model = &sectionModel();
   r.section = file.section;
-  r.analysis = analysis;
-  r.analysis.model = m.model;
+  r.analysis = admitted.request.analysis;
   r.curve = file.curve;
   r.reported = file;
   r.reported.curve = usableFileCurve(file.section, file.curve);
-  m.figures(r);
+  r.model->figures(r);
   std::vector<Warning> data = dataWarnings(r, {});
   r.warnings.insert(r.warnings.begin(), data.begin(), data.end());
   return r;
 }
 
 std::string resultJson(const SectionResult& r, const Units& units) {
-  nlohmann::ordered_json j =
-      nlohmann::ordered_json::parse(modelEntry(r.analysis.model).json(r, units));
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse((*r.model).json(r, units));
   j["warnings"] = nlohmann::ordered_json::array();
   for (const Warning& w : r.warnings) j["warnings"].push_back(w.text);
   return j.dump(2) + "\n";
 }
 
 std::string resultText(const SectionResult& r, const Units& units) {
-  return modelEntry(r.analysis.model).text(r, units);
+  return (*r.model).text(r, units);
 }
 
 std::string resultPlot(const SectionResult& r, const Units& units) {
-  return modelEntry(r.analysis.model).plot(r, units);
+  return (*r.model).plot(r, units);
 }
 
 std::string resultStatus(const SectionResult& r, const Units& units) {
-  const std::string note =
-      figuresNote(r.reported.section, r.reported.curve, r.figures.tooFewRows, units);
-  return note.empty() ? "ok" : note;
+  return r.model->status(r, units);
 }
 
-std::vector<std::string> resultHeader(Model model, const Units& units) {
+std::vector<std::string> resultHeader(const ModelEntry& model, const Units& units) {
   std::vector<std::string> names;
-  for (const ResultColumn& c : modelEntry(model).columns) names.push_back(columnName(c, units));
+  for (const ResultColumn& c : model.columns) names.push_back(columnName(c, units));
   return names;
 }
 
-std::vector<std::string> resultCells(const SectionResult& r, Model model, const Units& units) {
-  const std::vector<ResultColumn>& own = modelEntry(r.analysis.model).columns;
+std::vector<std::string> resultCells(const SectionResult& r, const ModelEntry& model,
+                                     const Units& units) {
+  const std::vector<ResultColumn>& own = r.model->columns;
   std::vector<std::string> cells;
-  for (const ResultColumn& column : modelEntry(model).columns) {
+  for (const ResultColumn& column : model.columns) {
     std::string cell;
     for (const ResultColumn& c : own) {
       if (std::string(c.name) == column.name) cell = cellText(c.cell(r), column, units);
