@@ -127,12 +127,15 @@ struct AdmittedFile {
 std::variant<AdmittedFile, Refusal> admitFile(const SectionCurve& file, const Request& request,
                                               const RequestFormat& format, bool lengthTyped);
 
-// The admission's answer, or nullptr where it refused.
+// The admission's answer, or nullptr where it refused; of an admission
+// kept, never of a temporary.
 inline const Admitted* admitted(const Admission& a) {
   return std::get_if<Admitted>(&a);
 }
 inline const Refusal* refusal(const Admission& a) {
   return std::get_if<Refusal>(&a);
 }
+const Admitted* admitted(const Admission&& a) = delete;
+const Refusal* refusal(const Admission&& a) = delete;
 
 }  // namespace mphi

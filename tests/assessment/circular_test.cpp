@@ -195,14 +195,17 @@ TEST(CircularTest, Refusals) {
       {"two sizes", [](SectionData& s, Analysis&) { s.h = 50; }, "h"},
       {"the specified model", [](SectionData&, Analysis&) {}, "shape", "spec"},
   };
-  auto refusalOf = [](const SectionData& s, const char* model, const Analysis& a) {
-    return refusal(admit(ReadSection{s, requestFor(model, a), {}, false, {}}));
+  auto refusalOf = [](const SectionData& s, const char* model,
+                      const Analysis& a) -> std::optional<Refusal> {
+    const Admission admission = admit(ReadSection{s, requestFor(model, a), {}, false, {}});
+    if (const Refusal* r = refusal(admission)) return *r;
+    return std::nullopt;
   };
   for (const auto& c : cases) {
     SectionData s = circle60();
     Analysis a = circular();
     c.change(s, a);
-    const Refusal* f = refusalOf(s, c.model, a);
+    const std::optional<Refusal> f = refusalOf(s, c.model, a);
     ASSERT_TRUE(f) << c.what;
     EXPECT_EQ(f->fault.field, c.field) << c.what;
   }
