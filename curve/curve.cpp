@@ -40,6 +40,18 @@ const char* confinementName(Confinement confinement) {
   return "equivalent_circle";
 }
 
+const std::vector<KeyPointName>& keyPointNames() {
+  static const std::vector<KeyPointName> names = {
+      {"first_yield", "first yield", &KeyPoints::firstYield, true},
+      {"tension_steel_yield", "tension steel yield", &KeyPoints::tensionSteelYield, false},
+      {"serviceability", "serviceability", &KeyPoints::serviceability, true},
+      {"peak", "peak", &KeyPoints::peak, true},
+      {"damage_control", "damage control", &KeyPoints::damageControl, true},
+      {"ultimate", "ultimate", &KeyPoints::ultimate, true},
+      {"strength_loss", "strength loss", &KeyPoints::strengthLoss, true}};
+  return names;
+}
+
 Curve inUnits(const Curve& curve, const Units& u) {
   Curve c = curve;
   auto length = [&u](double& v) { v = u.in(Quantity::Length, v); };
@@ -48,12 +60,11 @@ Curve inUnits(const Curve& curve, const Units& u) {
     p.M = u.in(Quantity::Moment, p.M);
     length(p.c);
   }
-  for (KeyPoint* k :
-       {&c.keys.firstYield, &c.keys.tensionSteelYield, &c.keys.serviceability, &c.keys.peak,
-        &c.keys.damageControl, &c.keys.ultimate, &c.keys.strengthLoss}) {
-    k->phi = u.in(Quantity::Curvature, k->phi);
-    k->M = u.in(Quantity::Moment, k->M);
-    length(k->c);
+  for (const KeyPointName& n : keyPointNames()) {
+    KeyPoint& k = c.keys.*n.point;
+    k.phi = u.in(Quantity::Curvature, k.phi);
+    k.M = u.in(Quantity::Moment, k.M);
+    length(k.c);
   }
   for (BarRow& l : c.layers) {
     length(l.depth);

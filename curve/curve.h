@@ -68,6 +68,17 @@ struct KeyPoints {
   KeyPoint strengthLoss;  // after the peak, where the moment falls to 0.8 of it
 };
 
+// The key points by their names in the reports, in order, with words for
+// a reader. Tension steel yield only starts a second idealisation: it is
+// no limit state.
+struct KeyPointName {
+  const char* name;   // "first_yield"
+  const char* words;  // "first yield"
+  KeyPoint KeyPoints::*point;
+  bool limitState;
+};
+const std::vector<KeyPointName>& keyPointNames();
+
 // What happened at one step, in the order it happened.
 enum class StepEventKind {
   PastRowLimit,           // a step past row 498

@@ -46,17 +46,25 @@ LimitStateFigures limitStateDrifts(const SectionData& s, const Curve& curve, dou
   f.column = cantilever(length, s.fy, s.dcm, m.fu / m.fy, s.P0, f.idealisation.phiY);
   f.deltaY = displacement(f.column, f.column.phiY);
   for (const CurvePoint& p : curve.points) f.curve.push_back(driftAt(f.column, p.phi, p.M));
-  auto at = [&](const KeyPoint& k) {
+  for (const LimitStateDriftName& n : limitStateDriftNames()) {
+    const KeyPoint& k = curve.keys.*n.point;
     const DriftPoint d = driftAt(f.column, k.phi, k.M);
-    return LimitStateDrift{d.delta, d.delta / length, d.delta / f.deltaY, d.V};
-  };
-  f.serviceability = at(curve.keys.serviceability);
-  f.damageControl = at(curve.keys.damageControl);
-  f.ultimate = at(curve.keys.ultimate);
+    f.*n.drift = {d.delta, d.delta / length, d.delta / f.deltaY, d.V};
+  }
   return f;
 }
 
 }  // namespace
+
+const std::vector<LimitStateDriftName>& limitStateDriftNames() {
+  static const std::vector<LimitStateDriftName> names = {
+      {"serviceability", "serviceability", &KeyPoints::serviceability,
+       &LimitStateFigures::serviceability},
+      {"damage_control", "damage control", &KeyPoints::damageControl,
+       &LimitStateFigures::damageControl},
+      {"ultimate", "ultimate", &KeyPoints::ultimate, &LimitStateFigures::ultimate}};
+  return names;
+}
 
 LimitStateFigures limitStateFigures(const SectionData& s, const Curve& curve,
                                     const Analysis& analysis) {
@@ -85,9 +93,9 @@ LimitStateFigures inUnits(const LimitStateFigures& figures, const Units& u) {
   f.column.phiY = u.in(Quantity::Curvature, f.column.phiY);
   f.column.P0 = u.in(Quantity::Force, f.column.P0);
   length(f.deltaY);
-  for (LimitStateDrift* d : {&f.serviceability, &f.damageControl, &f.ultimate}) {
-    length(d->delta);
-    d->V = u.in(Quantity::Force, d->V);
+  for (const LimitStateDriftName& n : limitStateDriftNames()) {
+    length((f.*n.drift).delta);
+    (f.*n.drift).V = u.in(Quantity::Force, (f.*n.drift).V);
   }
   for (DriftPoint& p : f.curve) {
     length(p.delta);

@@ -46,6 +46,16 @@ struct LimitStateFigures {
   DriftCapacity capacity;         // the flexural drift at damage control, bar buckling, shear
 };
 
+// The limit states whose drift the figures give, in order, by their key
+// points' names.
+struct LimitStateDriftName {
+  const char* name;   // "damage_control"
+  const char* words;  // "damage control"
+  KeyPoint KeyPoints::*point;
+  LimitStateDrift LimitStateFigures::*drift;
+};
+const std::vector<LimitStateDriftName>& limitStateDriftNames();
+
 // `section` for the bars' strength, diameter and the load; the request's
 // length, shape and ties.
 LimitStateFigures limitStateFigures(const SectionData& section, const Curve& curve,

@@ -1,13 +1,17 @@
 // The assessment model in the table: its curve to exactly located limit
 // states, their idealisation and the drift at each.
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "assessment/assessment_model.h"
 #include "charts/svg_chart.h"
+#include "figures/curve_figures.h"
 #include "model/model_table.h"
 #include "report/capacity_report.h"
-#include "report/limit_state_report.h"
-#include "report/summary_text.h"
+#include "report/curve_words.h"
+#include "report/limit_state_json.h"
+#include "report/limit_state_plot.h"
+#include "report/limit_state_text.h"
 
 namespace mphi {
 namespace {
@@ -27,6 +31,12 @@ std::string json(const SectionResult& r, const Units& u) {
   return limitStateJson(r.section, r.curve, figuresOf(r), kName, u);
 }
 
+// "Damage control": words at the head of a group.
+std::string capitalised(std::string words) {
+  words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+  return words;
+}
+
 // One part of the report, as Python's key points and idealisation.
 std::string part(const SectionResult& r, const Units& u, const char* name) {
   return nlohmann::ordered_json::parse(json(r, u))[name].dump();
@@ -36,23 +46,15 @@ std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {
   const std::string M = u.key(Q::Moment), K = u.key(Q::Curvature), L = u.key(Q::Length);
   const std::string moment = u.picture(Q::Moment), curvature = u.picture(Q::Curvature);
   std::vector<PageFigure> rows;
-  const struct {
-    const char* key;
-    const char* title;
-    const KeyPoint& point;
-  } points[] = {{"first_yield", "First yield", reportedKeys(r).firstYield},
-                {"serviceability", "Serviceability", reportedKeys(r).serviceability},
-                {"peak", "Peak", reportedKeys(r).peak},
-                {"damage_control", "Damage control", reportedKeys(r).damageControl},
-                {"ultimate", "Ultimate", reportedKeys(r).ultimate},
-                {"strength_loss", "Strength loss", reportedKeys(r).strengthLoss}};
-  for (const auto& p : points) {
-    const std::string at = std::string("/key_points/") + p.key + "/";
-    const bool governed = p.point.exists && !p.point.governed.empty();
-    rows.push_back(
-        {p.title + (governed ? std::string(", by ") + governedWords(p.point.governed) : ""),
-         "M (" + moment + ")", std::string("a-") + p.key + "-M", at + "M_" + M, 6});
-    rows.push_back({"", MPHI_PHI " (" + curvature + ")", std::string("a-") + p.key + "-phi",
+  for (const KeyPointName& k : keyPointNames()) {
+    if (!k.limitState) continue;
+    const KeyPoint& point = reportedKeys(r).*k.point;
+    const std::string at = std::string("/key_points/") + k.name + "/";
+    const bool governed = point.exists && !point.governed.empty();
+    rows.push_back({capitalised(k.words) +
+                        (governed ? std::string(", by ") + governedWords(point.governed) : ""),
+                    "M (" + moment + ")", std::string("a-") + k.name + "-M", at + "M_" + M, 6});
+    rows.push_back({"", MPHI_PHI " (" + curvature + ")", std::string("a-") + k.name + "-phi",
                     at + "phi_" + K, 5});
   }
   rows.push_back(
@@ -61,15 +63,16 @@ std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {
       {"", MPHI_MU MPHI_PHI " at damage control", "a-mu-phi-dc", "/idealisation/mu_phi_dc", 4});
   rows.push_back({"", MPHI_MU MPHI_PHI " at ultimate", "a-mu-phi-u", "/idealisation/mu_phi_u", 4});
   if (figuresOf(r).hasDrift) {
-    for (const auto& [key, title] :
-         {std::pair<const char*, const char*>{"damage_control", "Drift at damage control"},
-          {"ultimate", "Drift at ultimate"}}) {
-      const std::string at = std::string("/drift/") + key + "/";
-      rows.push_back({title, MPHI_DELTA " (" + u.picture(Q::Length) + ")",
-                      std::string("a-delta-") + key, at + "delta_" + L, 4});
-      rows.push_back({"", "drift (%)", std::string("a-drift-") + key, at + "drift", 3, 100});
+    for (const LimitStateDriftName& n : limitStateDriftNames()) {
+      // The page gives the drift where the column is damaged.
+      if (n.point == &KeyPoints::serviceability) continue;
+      const std::string at = std::string("/drift/") + n.name + "/";
+      rows.push_back({"Drift at " + std::string(n.words),
+                      MPHI_DELTA " (" + u.picture(Q::Length) + ")",
+                      std::string("a-delta-") + n.name, at + "delta_" + L, 4});
+      rows.push_back({"", "drift (%)", std::string("a-drift-") + n.name, at + "drift", 3, 100});
       rows.push_back(
-          {"", MPHI_MU MPHI_DELTA, std::string("a-mu-delta-") + key, at + "mu_delta", 4});
+          {"", MPHI_MU MPHI_DELTA, std::string("a-mu-delta-") + n.name, at + "mu_delta", 4});
     }
   }
   for (const PageFigure& c : capacityRows(figuresOf(r).capacity, "a-", u)) rows.push_back(c);
@@ -177,10 +180,7 @@ ModelEntry assessmentModelEntry() {
     const LimitStateFigures f = limitStateFigures(r.section, r.curve, r.analysis);
     r.figures = f;
     if (!f.hasDrift) return;
-    const std::string beyond =
-        stabilityWarning(f.capacity, {{"serviceability", f.serviceability.drift},
-                                      {"damage control", f.damageControl.drift},
-                                      {"ultimate", f.ultimate.drift}});
+    const std::string beyond = stabilityWarning(f.capacity, stateDrifts(f));
     if (!beyond.empty()) r.warnings.push_back({"drift", beyond});
   };
   m.status = status;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "figures/curve_figures.h"
 #include "figures/usable_curve.h"
 #include "model/model_table.h"
 #include "model/request_texts.h"
-#include "report/summary_text.h"
 #include "section/plausibility.h"
 #include "textio/formatted.h"
 #include "textio/number_text.h"

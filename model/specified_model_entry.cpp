@@ -7,6 +7,7 @@
 #include "figures/usable_curve.h"
 #include "model/model_table.h"
 #include "report/capacity_report.h"
+#include "report/curve_words.h"
 #include "report/summary_json.h"
 #include "report/summary_text.h"
 #include "report/svg_plot.h"

@@ -26,7 +26,7 @@
 #include "model/admission.h"
 #include "model/model_table.h"
 #include "model/results.h"
-#include "report/limit_state_report.h"
+#include "report/curve_words.h"
 #include "section/section_values.h"
 #include "section_file/section_writer.h"
 #include "sweep/load_sweep.h"

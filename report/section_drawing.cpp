@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "charts/svg_chart.h"
-#include "report/summary_text.h"
+#include "report/curve_words.h"
 #include "textio/formatted.h"
 
 namespace mphi {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "report/capacity_report.h"
-#include "report/summary_text.h"
+#include "report/curve_words.h"
 
 namespace mphi {
 namespace {

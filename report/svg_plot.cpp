@@ -4,7 +4,8 @@
 
 #include "charts/svg_chart.h"
 #include "report/capacity_report.h"
-#include "report/summary_text.h"
+#include "report/curve_panels.h"
+#include "report/curve_words.h"
 
 namespace mphi {
 namespace {
@@ -53,23 +54,12 @@ Panel momentCurvature(const SectionData& section, const Curve& curve, const Curv
   using Q = Quantity;
   auto K = [&u](double phi) { return u.in(Q::Curvature, phi); };
   auto M = [&u](double m) { return u.in(Q::Moment, m); };
-  Panel p;
-  p.xName = "Curvature " MPHI_PHI;
-  p.xUnit = u.picture(Q::Curvature);
-  p.yName = "Moment M";
-  p.yUnit = u.picture(Q::Moment);
   if (!computed(curve)) {
+    Panel p = momentCurvaturePanel({}, u);
     p.empty = figuresNote(section, curve, false, u);
     return p;
   }
-  Series points = line({}, {}, kCurveColour, "", "curve");
-  points.width = 2.2;
-  for (const CurvePoint& q : curve.points) {
-    points.x.push_back(K(q.phi));
-    points.y.push_back(M(q.M));
-  }
-  p.series.push_back(points);
-  p.legend.push_back({"computed curve", kCurveColour, true, "", Shape::None});
+  Panel p = momentCurvaturePanel({{&curve, kCurveColour, 2.2, "curve", "computed curve"}}, u);
 
   const KeyPoint& peak = curve.keys.peak;
   const KeyPoint& ultimate = curve.keys.ultimate;
@@ -115,20 +105,8 @@ Panel forceDisplacement(const SectionData& f, const CurveFigures& r, const Units
   auto F = [&u](double v) { return u.in(Q::Force, v); };
   const std::string cm = u.picture(Q::Length), ton = u.picture(Q::Force);
   const Drift& d = r.drift;
-  Panel p;
-  p.xName = "Top displacement " MPHI_DELTA;
-  p.xUnit = cm;
-  p.yName = "Lateral force V";
-  p.yUnit = ton;
-  Series curve = line({}, {}, kCurveColour, "", "force-displacement");
-  for (const DriftPoint& q : d.curve) {
-    curve.x.push_back(L(q.delta));
-    curve.y.push_back(F(q.V));
-  }
-  p.series.push_back(curve);
-  p.legend.push_back({format("cantilever L = %g ", L(d.column.L)) + cm +
-                          format(", P0 = %g ", F(f.P0)) + ton + " (P-" MPHI_DELTA " included)",
-                      kCurveColour, true, "", Shape::None});
+  Panel p = forceDisplacementPanel(d.curve, d.column.L, f.P0, u);
+  const Series& curve = p.series.front();
   p.markers.push_back({L(d.curve.back().delta), F(d.Vu), Shape::Triangle, kKeyColour, ""});
   p.legend.push_back({format(MPHI_DELTA "y = %.3g ", L(d.deltaY)) + cm +
                           format(", " MPHI_DELTA "u = %.3g ", L(d.deltaU)) + cm +

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "charts/svg_chart.h"
+#include "figures/curve_figures.h"
 #include "model/model_table.h"
-#include "report/summary_text.h"
+#include "report/curve_panels.h"
+#include "report/curve_words.h"
 #include "textio/formatted.h"
 
 namespace mphi {
@@ -196,26 +198,14 @@ std::string interactionSvg(const SectionData& section, const std::vector<LoadRes
 
 std::string curvesSvg(const SectionData& section, const std::vector<LoadResult>& loads,
                       const Units& u) {
-  Panel p;
-  p.xName = "Curvature " MPHI_PHI;
-  p.xUnit = u.picture(Q::Curvature);
-  p.yName = "Moment M";
-  p.yUnit = u.picture(Q::Moment);
   const double last = loads.size() > 1 ? static_cast<double>(loads.size() - 1) : 1;
+  std::vector<CurveLine> lines;
   for (std::size_t i = 0; i < loads.size(); ++i) {
     if (!hasCurve(loads[i])) continue;
-    Series s;
-    s.colour = rampColour(static_cast<double>(i) / last);
-    s.width = 1.6;
-    s.className = "curve";
-    for (const CurvePoint& q : loads[i].result.reported.curve.points) {
-      s.x.push_back(u.in(Q::Curvature, q.phi));
-      s.y.push_back(u.in(Q::Moment, q.M));
-    }
-    p.series.push_back(s);
-    p.legend.push_back(
-        {"P0 = " + amount(u, Q::Force, loads[i].P0), s.colour, true, "", Shape::None});
+    lines.push_back({&loads[i].result.reported.curve, rampColour(static_cast<double>(i) / last),
+                     1.6, "curve", "P0 = " + amount(u, Q::Force, loads[i].P0)});
   }
+  Panel p = momentCurvaturePanel(lines, u);
   if (p.series.empty()) p.empty = "no load has a curve";
   return svgPicture(std::string("M-" MPHI_PHI " curves by axial load, ") + modelOf(loads).words +
                         ": " + sectionCaption(section, loads, u),

@@ -5,13 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "charts/svg_chart.h"
+#include "figures/curve_figures.h"
 #include "frontend/tool_status.h"
 #include "model/admission.h"
 #include "model/model_table.h"
 #include "model/results.h"
 #include "report/csv_export.h"
+#include "report/curve_panels.h"
+#include "report/curve_words.h"
 #include "report/section_drawing.h"
-#include "report/summary_text.h"
 #include "section/section_values.h"
 #include "section_file/section_writer.h"
 #include "sweep/interaction_svg.h"
@@ -79,25 +81,14 @@ std::string refusalOf(const Refusal& r, const Units& u, const std::string& units
 // The curves of every model that ran, on one chart.
 std::string allCurves(const SectionData& s, const std::vector<SectionResult>& results,
                       const Units& u) {
-  Panel p;
-  p.xName = "Curvature " MPHI_PHI;
-  p.xUnit = u.picture(Quantity::Curvature);
-  p.yName = "Moment M";
-  p.yUnit = u.picture(Quantity::Moment);
+  std::vector<CurveLine> lines;
   for (const SectionResult& r : results) {
     const ModelEntry& m = *r.model;
     if (!computed(r.reported.curve)) continue;
-    Series line;
-    line.colour = m.colour;
-    line.className = m.name;
-    for (const CurvePoint& q : r.reported.curve.points) {
-      line.x.push_back(u.in(Quantity::Curvature, q.phi));
-      line.y.push_back(u.in(Quantity::Moment, q.M));
-    }
-    p.series.push_back(line);
-    p.legend.push_back({std::string(m.words) + ": " + endWords(r.reported.curve.end), m.colour,
-                        true, "", Shape::None});
+    lines.push_back({&r.reported.curve, m.colour, 2, m.name,
+                     std::string(m.words) + ": " + endWords(r.reported.curve.end)});
   }
+  Panel p = momentCurvaturePanel(lines, u);
   if (p.series.empty()) p.empty = "neither model finds a curve for this load";
   return svgPicture("M-" MPHI_PHI " curves of both models: " +
                         sizeWords(inUnits(s, u), results.front().analysis.shape) + " " +

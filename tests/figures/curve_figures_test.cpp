@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report/curve_words.h"
 #include "report/summary_text.h"
 #include "tests/report/report_test_data.h"
 #include "tests/support/worked_section.h"

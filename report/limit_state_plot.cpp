@@ -1,0 +1,115 @@
+#include "report/limit_state_plot.h"
+
+#include "charts/svg_chart.h"
+#include "figures/curve_figures.h"
+#include "report/capacity_report.h"
+#include "report/curve_panels.h"
+#include "report/curve_words.h"
+#include "textio/formatted.h"
+
+namespace mphi {
+namespace {
+
+using Q = Quantity;
+
+const char* const kCurveColour = "#1f4e9a";
+const char* const kIdealColour = "#1e8449";
+
+struct MarkerStyle {
+  Shape shape;
+  const char* colour;
+};
+// One look per key point, in keyPointNames' order.
+const MarkerStyle kStyles[] = {{Shape::Circle, "#111111"},   {Shape::Diamond, "#7f7f7f"},
+                               {Shape::Cross, "#8e44ad"},    {Shape::Square, "#1f4e9a"},
+                               {Shape::Triangle, "#c0392b"}, {Shape::Triangle, "#111111"},
+                               {Shape::Diamond, "#e67e22"}};
+
+// Whole T.cm, four digits in the larger units.
+const char* momentDigits(const Units& u) {
+  return u.base() ? "%.0f " : "%.4g ";
+}
+
+// The curve, its idealisation and its key points; `c` and `f` in the
+// units.
+Panel momentCurvature(const SectionData& section, const Curve& curve, const Curve& c,
+                      const LimitStateFigures& f, const char* words, const Units& u) {
+  const std::string moment = u.picture(Q::Moment), curvature = u.picture(Q::Curvature);
+  if (!computed(curve)) {
+    Panel p = momentCurvaturePanel({}, u);
+    p.empty = endExplanation(section, curve, u) + "; no curve";
+    return p;
+  }
+  Panel p = momentCurvaturePanel(
+      {{&curve, kCurveColour, 2.2, "curve", std::string("computed curve (") + words + ")"}}, u);
+  const Idealisation& i = f.idealisation;
+  if (i.available) {
+    Series ideal;
+    ideal.x = {0, i.phiY, c.keys.ultimate.phi};
+    ideal.y = {0, i.Mn, i.Mn};
+    ideal.colour = kIdealColour;
+    ideal.dash = "3 3";
+    ideal.className = "idealisation";
+    p.series.push_back(ideal);
+    p.legend.push_back({"bilinear: Mn = " + formatted(momentDigits(u), i.Mn) + moment +
+                            formatted(", " MPHI_PHI "y = %.4g ", i.phiY) + curvature +
+                            formatted(", " MPHI_MU MPHI_PHI " = %.3g", i.muPhiU),
+                        kIdealColour, true, "3 3", Shape::None});
+  }
+  const std::vector<KeyPointName>& keys = keyPointNames();
+  for (std::size_t n = 0; n < keys.size(); ++n) {
+    const KeyPoint& k = c.keys.*keys[n].point;
+    if (!k.exists) continue;
+    p.markers.push_back({k.phi, k.M, kStyles[n].shape, kStyles[n].colour, ""});
+    p.legend.push_back(
+        {formatted("%s: " MPHI_PHI " = %.4g ", keys[n].words, k.phi) + curvature +
+             ", M = " + formatted(momentDigits(u), k.M) + moment +
+             (k.governed.empty() ? "" : std::string(", by ") + governedWords(k.governed)),
+         kStyles[n].colour, false, "", kStyles[n].shape});
+  }
+  return p;
+}
+
+// The look of a limit state's key point.
+const MarkerStyle& styleOf(const LimitStateDriftName& state) {
+  const std::vector<KeyPointName>& keys = keyPointNames();
+  std::size_t n = 0;
+  while (keys[n].point != state.point) ++n;
+  return kStyles[n];
+}
+
+// The cantilever's lateral force against its top displacement, with the
+// limit states; `figures` in T and cm, `f` in the units.
+Panel forceDisplacement(const SectionData& section, const LimitStateFigures& figures,
+                        const LimitStateFigures& f, const Units& u) {
+  const std::string length = u.picture(Q::Length);
+  Panel d = forceDisplacementPanel(figures.curve, figures.length, section.P0, u);
+  for (const LimitStateDriftName& n : limitStateDriftNames()) {
+    const LimitStateDrift& at = f.*n.drift;
+    const MarkerStyle& style = styleOf(n);
+    d.markers.push_back({at.delta, at.V, style.shape, style.colour, ""});
+    d.legend.push_back({formatted("%s: " MPHI_DELTA " = %.3g ", n.words, at.delta) + length +
+                            formatted(", drift %.2f %%, " MPHI_MU MPHI_DELTA " = %.3g",
+                                      100 * at.drift, at.muDelta),
+                        style.colour, false, "", style.shape});
+  }
+  const Series& line = d.series.front();
+  markCapacity(d, figures.capacity, line.x, line.y, f.length);
+  return d;
+}
+
+}  // namespace
+
+std::string limitStatePlot(const SectionData& section, const Curve& curve,
+                           const LimitStateFigures& figures, const char* words, const Units& u) {
+  const SectionData s = inUnits(section, u);
+  const LimitStateFigures f = inUnits(figures, u);
+  std::vector<Panel> panels = {momentCurvature(section, curve, inUnits(curve, u), f, words, u)};
+  if (f.hasDrift) panels.push_back(forceDisplacement(section, figures, f, u));
+  return svgPicture(formatted("M-" MPHI_PHI " curve, %s: ", words) + sizeWords(s, curve.shape) +
+                        " " + u.picture(Q::Length) + formatted(", P0 = %g ", s.P0) +
+                        u.picture(Q::Force),
+                    panels);
+}
+
+}  // namespace mphi
