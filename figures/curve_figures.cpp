@@ -5,7 +5,8 @@
 namespace mphi {
 namespace {
 
-constexpr double kHardening = 1.25;  // the bars' law reaches 1.25 fy at 40 ey
+constexpr double kHardening = 1.25;      // the bars' law reaches 1.25 fy at 40 ey
+constexpr double kConcreteBlock = 0.85;  // the concrete's share of fc in the squash load
 
 }  // namespace
 
@@ -20,14 +21,25 @@ double mainSteelArea(const SectionData& s, const Curve& curve) {
   return 2.0 * (static_cast<double>(s.num1) + s.num2 + s.num3 + s.num4) * barArea;
 }
 
+double requestedSteelArea(const SectionData& s, const Analysis& a) {
+  if (a.shape == SectionShape::Circular) return a.circleBars * kPiAreas * s.dcm * s.dcm / 4;
+  return static_cast<double>(s.r) * grossArea(s, a.shape);
+}
+
+double grossArea(const SectionData& s, SectionShape shape) {
+  return shape == SectionShape::Circular ? kPi * s.h * s.h / 4 : static_cast<double>(s.b) * s.h;
+}
+
 double grossArea(const SectionData& s, const Curve& curve) {
-  return curve.shape == SectionShape::Circular ? kPi * s.h * s.h / 4
-                                               : static_cast<double>(s.b) * s.h;
+  return grossArea(s, curve.shape);
+}
+
+double squashLoad(const SectionData& s, double Ag, double As) {
+  return kConcreteBlock * static_cast<double>(s.fc) * (Ag - As) + As * s.fy;
 }
 
 double squashLoad(const SectionData& s, const Curve& curve) {
-  const double As = mainSteelArea(s, curve);
-  return 0.85 * s.fc * (grossArea(s, curve) - As) + As * s.fy;
+  return squashLoad(s, grossArea(s, curve), mainSteelArea(s, curve));
 }
 
 double tensionCapacity(const SectionData& s, const Curve& curve) {

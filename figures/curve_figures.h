@@ -41,12 +41,17 @@ inline bool computed(const Curve& curve) {
 // All main steel, cm2: the curve's bar layers where it has them, else the
 // specified layout's bar counts.
 double mainSteelArea(const SectionData& section, const Curve& curve);
+// The main steel a request names before a curve is traced, cm2: b h r
+// spread along the faces, or a circle's bars.
+double requestedSteelArea(const SectionData& section, const Analysis& analysis);
 
 // The section's gross area, cm2: b h, or pi D^2 / 4 for a circle.
+double grossArea(const SectionData& section, SectionShape shape);
 double grossArea(const SectionData& section, const Curve& curve);
 
 // What the hand methods give for pure axial load, T: the squash load
-// 0.85 fc (b h - As) + As fy, and the bars' tension As fu.
+// 0.85 fc (Ag - As) + As fy, and the bars' tension As fu.
+double squashLoad(const SectionData& section, double Ag, double As);
 double squashLoad(const SectionData& section, const Curve& curve);
 double tensionCapacity(const SectionData& section, const Curve& curve);
 

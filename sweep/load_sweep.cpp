@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "figures/curve_figures.h"
 #include "frontend/parallel.h"
 #include "model/results.h"
 #include "textio/number_text.h"
@@ -15,17 +16,13 @@ namespace {
 // Nearer pure tension the specified model's curves have a handful of rows.
 constexpr float kTensionShare = 0.8f;      // of the steel's tensile capacity As fy
 constexpr float kCompressionShare = 0.9f;  // of the squash load Po
-constexpr float kConcreteBlock = 0.85f;    // Po = 0.85 fc (b h - As) + As fy
 
 }  // namespace
 
 std::vector<float> defaultLoads(const SectionData& s, int count, const Units& units,
                                 const Analysis& analysis) {
-  const bool circle = analysis.shape == SectionShape::Circular;
-  const double gross = circle ? kPi * s.h * s.h / 4 : static_cast<double>(s.b) * s.h;
-  const double As = circle ? analysis.circleBars * kPiAreas * s.dcm * s.dcm / 4
-                           : static_cast<double>(s.r) * gross;
-  const double Po = kConcreteBlock * static_cast<double>(s.fc) * (gross - As) + As * s.fy;
+  const double As = requestedSteelArea(s, analysis);
+  const double Po = squashLoad(s, grossArea(s, analysis.shape), As);
   const double low = -static_cast<double>(kTensionShare) * As * s.fy;
   const double high = kCompressionShare * Po;
   std::vector<float> loads;
