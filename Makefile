@@ -115,13 +115,13 @@ bench: deps bench-deps
 	bash bench/batch_vs_processes.sh $(CURDIR)/$(BUILD)
 	$(PYTHON) bench/python_bench.py $(CURDIR)/$(BUILD)
 
-# The laboratory tests through mphi-batch: the rectangular ones of
+# The laboratory tests in process: the rectangular ones of
 # validation/columns.csv with both models, the spiral ones of
 # spiral-columns.csv with the assessment model; build/validate/results.csv,
 # summary.md and two pictures.
 validate: all
 	cmake --build $(BUILD)/release -j $(JOBS) --target mphi-validate
-	$(BUILD)/release/mphi-validate validation/bands.csv $(BUILD)/mphi-batch $(BUILD)/validate \
+	$(BUILD)/release/mphi-validate validation/bands.csv $(BUILD)/validate \
 	  validation/columns.csv validation/spiral-columns.csv
 
 FUZZ_SECONDS := 60

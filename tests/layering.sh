@@ -15,7 +15,7 @@
 #   sweep, batch  many loads, many sections
 #   web, python   the page's engine and the Python module
 #   driver        mphi itself, on the models' layer and SECTION only
-#   validation    the laboratory tests' mapping and statistics
+#   validation    the laboratory tests through the models, their statistics
 #   tools         the programs' mains
 # Each folder may include only the folders listed for it.
 set -u
@@ -38,7 +38,7 @@ declare -A allowed=(
   [web]="web sweep frontend model $below_report"
   [python]="python batch sweep frontend model $below_report"
   [driver]="driver section_file analysis curve section textio"
-  [validation]="validation curve section textio"
+  [validation]="validation frontend model $below_report"
   [tools]="tools driver validation web batch sweep frontend model $below_report"
 )
 failed=0

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 
+#include "validation/bands.h"
 #include "validation/specimen.h"
 #include "validation/statistics.h"
+#include "validation/validation_run.h"
 
 namespace mphi {
 namespace {
@@ -99,6 +103,63 @@ TEST(ValidationTest, StatisticsOfThreeRatios) {
   EXPECT_NEAR(logCorrelation({1, 2, 4}, {2, 4, 8}), 1, 1e-12);
   EXPECT_NEAR(logCorrelation({1, 2, 4}, {8, 4, 2}), -1, 1e-12);
   EXPECT_NEAR(logCorrelation({1, 2, 4}, {1, 4, 2}), 0.5, 1e-12);
+}
+
+// The first two rectangular tests of the file and the first spiral test:
+// a validation of three, each through every model that takes it, judged
+// against bands that take it and bands that do not.
+TEST(ValidationTest, ThreeTestsThroughTheModels) {
+  std::string rect, spiral, error;
+  std::ifstream columns(std::string(MPHI_TEST_DATA) + "/../validation/columns.csv");
+  std::ifstream spirals(std::string(MPHI_TEST_DATA) + "/../validation/spiral-columns.csv");
+  std::string line;
+  for (int i = 0; i < 3 && std::getline(columns, line); ++i) rect += line + "\n";
+  std::string header, first;
+  std::getline(spirals, header);
+  std::getline(spirals, first);
+  std::vector<TestSet> sets(2);
+  ASSERT_TRUE(parseTestSet("dir/columns.csv", rect, sets[0], error)) << error;
+  ASSERT_TRUE(parseTestSet("spiral-columns.csv", header + "\n" + first + "\n", sets[1], error))
+      << error;
+  EXPECT_EQ(sets[0].name, "columns");
+  ASSERT_EQ(sets[0].specimens.size(), 2u);
+  const ValidationRun run = validate(sets, 2);
+  // Two models of each rectangle, the assessment model of the spiral.
+  EXPECT_EQ(std::count(run.results.begin(), run.results.end(), '\n'), 1 + 2 * 2 + 1);
+  EXPECT_EQ(run.results.find("columns,T001,spec,Flexure,"), run.results.find('\n') + 1);
+  ASSERT_EQ(run.summaries.size(), 3u);
+  EXPECT_EQ(run.summaries[2].tests, "spiral-columns");
+  EXPECT_NE(run.summary.find("## 2 laboratory tests of rectangular tied columns (columns)"),
+            std::string::npos);
+  EXPECT_EQ(validate(sets, 1).results, run.results);
+  std::string outside;
+  const std::string wide =
+      "tests,model,strength_low,strength_high,drift_low,drift_high\n"
+      "columns,spec,0,9,0,9\ncolumns,assessment,0,9,0,9\nspiral-columns,assessment,0,9,0,9\n";
+  ASSERT_TRUE(outsideBands("bands.csv", wide, run.summaries, outside, error)) << error;
+  EXPECT_EQ(outside, "");
+  std::string narrow = wide;
+  narrow.replace(narrow.find("columns,spec,0,9"), 16, "columns,spec,5,9");
+  ASSERT_TRUE(outsideBands("bands.csv", narrow, run.summaries, outside, error)) << error;
+  EXPECT_EQ(outside.rfind("specified model on columns: strength mean ", 0), 0u) << outside;
+  EXPECT_FALSE(outsideBands("bands.csv", wide.substr(0, wide.rfind("spiral")), run.summaries,
+                            outside, error));
+  EXPECT_EQ(error, "bands.csv: no band for the assessment model on spiral-columns");
+}
+
+// A file of tests with a header alone is a set of none: said so, and not
+// judged.
+TEST(ValidationTest, AFileWithoutTests) {
+  std::vector<TestSet> sets(1);
+  std::string error, outside;
+  ASSERT_TRUE(parseTestSet("columns.csv", "id,source\n", sets[0], error)) << error;
+  EXPECT_TRUE(sets[0].specimens.empty());
+  const ValidationRun run = validate(sets, 1);
+  EXPECT_EQ(run.summary, "## 0 laboratory tests of rectangular tied columns (columns)\n\n");
+  EXPECT_TRUE(run.summaries.empty());
+  EXPECT_TRUE(outsideBands("bands.csv", "tests,model\n", run.summaries, outside, error));
+  EXPECT_FALSE(parseTestSet("columns.csv", "", sets[0], error));
+  EXPECT_EQ(error, "columns.csv: no header row");
 }
 
 }  // namespace
