@@ -11,7 +11,7 @@ namespace {
 // Keys stay in the order a reader of the file expects.
 using json = nlohmann::ordered_json;
 
-json caltransJson(const Caltrans& c, double Mu, const Units& u) {
+json caltransJson(const Caltrans& c, const Units& u) {
   if (c.state == CaltransState::NoYield) return nullptr;
   json j = {{"K", u.in(Quantity::Stiffness, c.K)},
             {"area", u.in(Quantity::Force, c.area)},
@@ -23,7 +23,7 @@ json caltransJson(const Caltrans& c, double Mu, const Units& u) {
     j["Mp"] = u.in(Quantity::Moment, c.Mp);
     j["phi_yi"] = u.in(Quantity::Curvature, c.phiYi);
     j["mu_phi"] = c.muPhi;
-    j["overstates"] = c.Mp > Mu;
+    j["overstates"] = c.overstates;
   }
   return j;
 }
@@ -89,7 +89,7 @@ std::string summaryJson(const SectionData& s, const Curve& c, const CurveFigures
   j["end_words"] = endExplanation(s, c, u);
   const std::string note = figuresNote(s, c, f.tooFewRows, u);
   j["note"] = note.empty() ? json(nullptr) : json(note);
-  j["caltrans"] = any && !f.tooFewRows ? caltransJson(f.caltrans, peak.M, u) : json(nullptr);
+  j["caltrans"] = any && !f.tooFewRows ? caltransJson(f.caltrans, u) : json(nullptr);
   j["priestley"] = f.tooFewRows ? json(nullptr) : priestleyJson(f.priestley, u);
   j["drift"] = f.length > 0 ? driftJson(f, u) : json(nullptr);  // null: no length
   j["shear"] = shearJson(f.capacity, u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "figures/drift.h"
 
 namespace mphi {
@@ -39,11 +41,24 @@ TEST(IdealisationTest, ExactlyBilinearCurveIsItsOwnIdealisation) {
   EXPECT_DOUBLE_EQ(c.Mp, 100);
   EXPECT_DOUBLE_EQ(c.phiYi, 1);
   EXPECT_DOUBLE_EQ(c.muPhi, 3);
+  EXPECT_FALSE(c.overstates);  // Mp is Mu, not above it
   const Priestley p = priestleyIdealisation(curveOf(bilinear(), 100, 1, 2));
   EXPECT_EQ(p.limit, NominalLimit::Peak);
   EXPECT_EQ(p.Mn, 100);
   EXPECT_EQ(p.phiY, 1);
   EXPECT_EQ(p.muPhi, 3);
+}
+
+// A curve that stiffens after first yield encloses more than an
+// elastic-plastic line at its peak: A = 1/2 + 1.75 + 20 gives Mp = 10 -
+// sqrt(100 - 44.5) = 2.5502, above Mu = 2.5.
+TEST(IdealisationTest, CaltransOverstatesAStiffeningCurve) {
+  const std::vector<CurvePoint> points = {
+      {0, 0, 0, 0, 1}, {1, 1, 0, 0, 2}, {2, 2.5, 0, 0, 3}, {10, 2.5, 0, 0, 4}};
+  const Caltrans c = caltransIdealisation(curveOf(points, 1, 1, 2));
+  ASSERT_EQ(c.state, CaltransState::Done);
+  EXPECT_NEAR(c.Mp, 10 - std::sqrt(55.5), 1e-12);
+  EXPECT_TRUE(c.overstates);
 }
 
 TEST(IdealisationTest, CaltransSaysWhenItCannot) {

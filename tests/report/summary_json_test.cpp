@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "report/summary_text.h"
+#include "report/svg_plot.h"
 #include "tests/report/report_test_data.h"
 #include "tests/support/worked_section.h"
 
@@ -48,6 +50,22 @@ TEST(SummaryJsonTest, KeysAndNumbersRoundTrip) {
   EXPECT_EQ(j["priestley"]["Mn"].get<double>(), r.priestley.Mn);
   EXPECT_EQ(j["drift"]["V_u"].get<double>(), r.drift.Vu);
   EXPECT_EQ(j["first_yield"]["Ky"].get<double>(), f.curve.keys.firstYield.phi);
+}
+
+// The report says what the idealisation found: its warning, flag and
+// legend come from it, not worked out again.
+TEST(SummaryJsonTest, OverstatedCapacityAsTheIdealisationSays) {
+  const SectionCurve f = workedFile();
+  CurveFigures r = curveFigures(f.section, f.curve, withLength(200));
+  ASSERT_LT(r.caltrans.Mp, f.curve.keys.peak.M);
+  r.caltrans.overstates = true;
+  const auto j = nlohmann::json::parse(summaryJson(f.section, f.curve, r));
+  EXPECT_EQ(j["caltrans"]["overstates"], true);
+  EXPECT_NE(summaryText(f.section, f.curve, r)
+                .find("  Warning: Mp (2035.974 T.cm) is above the "
+                      "peak moment Mu (2107.559 T.cm): this\n"),
+            std::string::npos);
+  EXPECT_NE(svgPlot(f.section, f.curve, r).find("(above Mu)"), std::string::npos);
 }
 
 TEST(SummaryJsonTest, AbsentPartsAreNull) {
