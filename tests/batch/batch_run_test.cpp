@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/specified_model.h"
 #include "batch/section_table.h"
 #include "model/model_table.h"
 #include "model/results.h"
+#include "section_file/section_writer.h"
+#include "tests/support/worked_section.h"
 
 namespace mphi {
 namespace {
@@ -91,6 +94,30 @@ TEST(BatchRunTest, TableFromCells) {
             "dropped");
   EXPECT_EQ(longer.rowErrors[0], "");
   EXPECT_EQ(sectionTableOf({"b", "h"}, {}, false).error.rfind("required columns dcm,", 0), 0u);
+}
+
+// Every load of a row writes a SECTION of its own, mphi's for that load,
+// and a table of decimal commas gets its loads with a decimal comma too.
+TEST(BatchRunTest, EachLoadItsOwnSection) {
+  const std::string header = "id;b;h;dcm;clearb1cm;dbcm;sccm;fc;fy;fsy;Es;P0;r\n";
+  const SectionTable t =
+      parseSectionTable(header + "C1;40;35;1,9;5;1,3;10;0,21;4,2;2,8;2100;100;0,02\n");
+  ASSERT_EQ(t.error, "");
+  BatchRequest request;
+  request.loads = {50, 150.5f};
+  request.sectionFiles = true;
+  request.decimalComma = t.decimalComma;
+  const BatchResult r = runBatch(t, request);
+  ASSERT_EQ(r.sections.size(), 2u);
+  const std::size_t load = t.header.size() + 1;  // after the status
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(r.sections[i].folder, "C1/load-" + std::to_string(i + 1));
+    SectionData s = workedSection(request.loads[i]);
+    EXPECT_EQ(r.sections[i].bytes, sectionText(s, specifiedCurve(s))) << i;
+  }
+  EXPECT_EQ(r.table.header[load], "P0_T");
+  EXPECT_EQ(r.table.rows[0][load], "50");
+  EXPECT_EQ(r.table.rows[1][load], "150,5");
 }
 
 }  // namespace
