@@ -99,5 +99,36 @@ TEST(CapacityTest, NoBucklingDriftWithoutABalancedCurveOrPastTheSquashLoad) {
   }
 }
 
+// Berry and Eberhard (2005) as published: 0.0325 (1 + k rho_s (fyh/f'c)
+// db/h) (1 - nu) (1 + L/(10 h)), k = 40 for rectangular columns (rho_s =
+// rho_b + rho_h, the legs over the core to the tie centre line) and 50 for
+// spirals (rho_s = 4 Asp/(ds s), h the diameter D). Worked here in N, mm
+// and MPa by the analysis's own conversions (9810 N a ton, 0.0102 T/cm2 an
+// MPa).
+TEST(CapacityTest, BarBucklingAsPublished) {
+  const double mpa = 0.0102f, d = 1.3f * 10.0, tie = M_PI * d * d / 4;  // a tie or spiral, mm2
+  const struct {
+    const char* what;
+    SectionData section;
+    Analysis analysis;
+    double k, rhoS, Ag, h, L;  // mm
+  } cases[] = {
+      {"the worked section", workedSection(), withLength(200), 40,
+       2 * tie / (100 * 250) + 2 * tie / (100 * 300), 400 * 350, 350, 2000},
+      {"the bridge column", bridgeSection(), bridgeColumn(300), 50, 4 * tie / (520 * 80.0),
+       M_PI * 600 * 600 / 4, 600, 3000},
+  };
+  for (const auto& c : cases) {
+    const SectionData& s = c.section;
+    const double fc = s.fc / mpa, fyh = s.fsy / mpa, db = s.dcm * 10.0;
+    const double nu = s.P0 * 9810.0 / (c.Ag * fc);
+    const double want =
+        0.0325 * (1 + c.k * c.rhoS * fyh / fc * db / c.h) * (1 - nu) * (1 + c.L / (10 * c.h));
+    const DriftCapacity cap = driftCapacity(s, c.analysis, 2000.0, 0.05);
+    ASSERT_TRUE(cap.barBuckling) << c.what;
+    EXPECT_NEAR(*cap.barBuckling, want, 1e-12 * want) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace mphi
