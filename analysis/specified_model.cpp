@@ -1,6 +1,9 @@
 #include "analysis/specified_model.h"
 
+#include <cassert>
+
 #include "analysis/curvature_stepping.h"
+#include "analysis/section_check.h"
 #include "section/bar_layout.h"
 
 namespace mphi {
@@ -45,6 +48,7 @@ std::vector<TableRow> tableOf(const Curve& curve) {
 }
 
 Curve specifiedCurve(const SectionData& section) {
+  assert(!sectionDataFault(section) && "the data check refuses what the model cannot take");
   const Materials materials = deriveMaterials(section);
   const SectionModel model = makeSectionModel(section, materials);
   CurveState state;

@@ -1,6 +1,7 @@
 #include "assessment/assessment_model.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -308,6 +309,7 @@ KeyPoint strengthLossOf(const Tracer& t, const std::vector<Profile>& rows, const
 }  // namespace
 
 Curve assessmentCurve(const SectionData& section, const Analysis& analysis) {
+  assert(!checkAssessment(section, analysis) && "the admission refuses what the model cannot take");
   const AssessmentSection a = assessmentSection(section, analysis);
   const Tracer t(a);
   const Traced traced = trace(t);

@@ -1,6 +1,7 @@
 #include "sweep/load_sweep.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -21,6 +22,7 @@ constexpr float kCompressionShare = 0.9f;  // of the squash load Po
 
 std::vector<float> defaultLoads(const SectionData& s, int count, const Units& units,
                                 const Analysis& analysis) {
+  assert(count >= 2 && "a sweep runs from the tension end to the compression end");
   const double As = requestedSteelArea(s, analysis);
   const double Po = squashLoad(s, grossArea(s, analysis.shape), As);
   const double low = -static_cast<double>(kTensionShare) * As * s.fy;

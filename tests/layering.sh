@@ -17,7 +17,8 @@
 #   driver        mphi itself, on the models' layer and SECTION only
 #   validation    the laboratory tests through the models, their statistics
 #   tools         the programs' mains
-# Each folder may include only the folders listed for it.
+# Each folder may include only the folders listed for it, and no headers
+# include each other, however far round.
 set -u
 root=$1
 below_report="report figures charts section_file analysis assessment curve section textio"
@@ -61,6 +62,19 @@ for folder in "${!allowed[@]}"; do
     done
   done
 done
+# No circle of includes: a header never reaches itself again.
+for file in $(find . -name '*.h' -not -path './build*' -not -path './tests/*' -not -path './.git/*'); do
+  file=${file#./}
+  echo "$file $file"
+  sed -n 's|^#include "\([a-z_]*/[a-z_]*\.h\)".*|\1|p' "$file" | while read -r used; do
+    echo "$file $used"
+  done
+done | tsort >/dev/null 2>"${TMPDIR:-/tmp}/circle.$$" || {
+  echo "headers that include each other:"
+  cat "${TMPDIR:-/tmp}/circle.$$"
+  failed=1
+}
+rm -f "${TMPDIR:-/tmp}/circle.$$"
 # Nothing outside the program itself reaches mphi's channels or the
 # operating system.
 for folder in "${!allowed[@]}"; do
