@@ -73,8 +73,9 @@ Prediction predictionOf(const Specimen& s, const ModelEntry& m, const Units& si)
 }  // namespace
 
 bool takes(const ModelEntry& m, const Specimen& s) {
-  const std::optional<Fault> f = m.requestFault(requestOf(s, m).analysis);
-  return !f || f->field != "shape";
+  const std::variant<Request, Refusal> r = admitRequest({}, {}, requestOf(s, m));
+  const Refusal* refused = std::get_if<Refusal>(&r);
+  return refused == nullptr || refused->fault.field != "shape";
 }
 
 Predictions predict(const std::vector<Specimen>& specimens, int jobs) {
