@@ -7,14 +7,15 @@
 #              mphi-batch on the example table of columns
 #   make test  sanitised build of everything, then every test, then the page
 #              in headless Chromium, then the Python package with pytest and
-#              installed by pip into build/venv
+#              installed by pip into build/venv, then the documentation's
+#              links and examples
 #   make web   build/web/mphi.html: the analysis as WebAssembly in one page
 #   make bench benchmarks of the analysis, sweep and batch; 1000 sections as
 #              mphi processes against one mphi-batch run; the Python package's
 #              cost over both
 #   make fuzz  every libFuzzer target, FUZZ_SECONDS each (default 60)
 #   make exhaustive  every single-precision field against a reference (long)
-#   make validate    both models against 117 laboratory column tests
+#   make validate    both models against 178 laboratory column tests
 BUILD := build
 # Debian's interpreter, which has Debian's Python packages: this kind of
 # machine may put another python3 first on the PATH.
@@ -51,6 +52,7 @@ test: deps test-deps
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) web-test
 	$(MAKE) python-test
+	$(PYTHON) tests/docs/check_docs.py
 
 # The Python package of the optimised build against the tools, then
 # installed the conventional way into a virtual environment that sees
