@@ -72,7 +72,8 @@ TypedSection typedRow(const SectionTable& t, const std::vector<std::string>& row
                             {"legs_h", &texts.legsH},
                             {"shape", &texts.shape},
                             {"n_bars", &texts.circleBars},
-                            {"transverse", &texts.transverse}}) {
+                            {"transverse", &texts.transverse},
+                            {"bending", &texts.bending}}) {
     *text = cellOf(t, row, name);
   }
   const TableColumn length = columnOf(t, "L");

@@ -33,7 +33,7 @@ std::vector<Known> knownColumns() {
         {v->name, quantityOfUnit(v->unit, q) ? std::optional<Quantity>(q) : std::nullopt, true});
   }
   for (const char* name : {"id", "model", "bars_face", "bars_side", "legs_b", "legs_h", "shape",
-                           "n_bars", "transverse"}) {
+                           "n_bars", "transverse", "bending"}) {
     known.push_back({name, std::nullopt, false});
   }
   known.push_back({"L", Quantity::Length, false});

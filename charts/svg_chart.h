@@ -20,6 +20,7 @@ constexpr double kCharWidth = 0.6;  // estimated glyph width, in font sizes
 #define MPHI_MU "\xCE\xBC"
 #define MPHI_DELTA "\xCE\x94"
 #define MPHI_EPSILON "\xCE\xB5"
+#define MPHI_THETA "\xCE\xB8"
 
 struct Box {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -38,13 +38,25 @@ enum class Transverse { Spiral, Hoops };
 // "spiral", "hoops".
 const char* transverseName(Transverse transverse);
 
+// How the column bends in its frame: as a cantilever fixed at one end
+// (single curvature), or fixed at both ends (double curvature), two
+// cantilevers of half its length back to back.
+enum class Bending { Single, Double };
+// "single", "double".
+const char* bendingName(Bending bending);
+
 struct Analysis {
   std::optional<BarCounts> bars;  // explicit bars, for a model that takes them
   TieLegs legs;
-  double length = 0;  // column length for the drift, cm; 0 for none
+  double length = 0;  // the column's clear length for the drift, cm; 0 for none
+  Bending bending = Bending::Single;
   SectionShape shape = SectionShape::Rectangular;
   double circleBars = 0;  // a circular section's bars round its circle, checked whole
   Transverse transverse = Transverse::Spiral;
 };
+
+// The shear span Ls, cm: the length in single curvature, half of it in
+// double.
+double shearSpan(const Analysis& analysis);
 
 }  // namespace mphi

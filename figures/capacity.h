@@ -1,10 +1,13 @@
-// How far a cantilever column can drift before it fails, and how: the
-// least of the flexural drift its curve gives, the drift at which its
-// longitudinal bars buckle (Berry and Eberhard 2005) and the drift at
-// which a shear-damaged column fails (Elwood and Moehle 2005, fitted to
-// rectangular columns and not taken for circular ones); beside it the
-// column's shear strength (ASCE 41-17 Eq. 10-3, k_nl = 1, lambda = 1) and
-// the class it gives. The code's strength is a lower bound: where the
+// How far a column can drift before it fails, and how: the least of the
+// flexural drift its curve gives, the drift at which its longitudinal bars
+// buckle (Berry and Eberhard 2005) and the drift at which a shear-damaged
+// column fails (Elwood and Moehle 2005, fitted to rectangular columns and
+// not taken for circular ones); beside it the column's shear strength
+// (ASCE 41-17 Eq. 10-3, k_nl = 1, lambda = 1) with the class it gives, and
+// the drift at which a shear-damaged column loses its axial load (Elwood
+// and Moehle 2005, rectangular columns). Each form takes the shear span Ls
+// for the cantilever's length (L, or L/2 in double curvature) and gives
+// drifts of the whole column, delta / L. The code's strength is a lower bound: where the
 // flexural demand passes it the column is said to be in the shear class,
 // but the capacity is not cut there (the drift where M/L reaches it falls
 // far short of what tests reach). Worked in N, mm and MPa from the section data in
@@ -42,6 +45,7 @@ const char* failureModeName(FailureMode mode);
 struct DriftCapacity {
   TieRatios ties;          // a rectangle's ties by direction, from their legs; 0 for a circle
   bool hasLength = false;  // the request gave a length: the figures below are asked for
+  Bending bending = Bending::Single;
   // Each mode's drift, where it exists.
   std::optional<double> flexure;      // at the curve's damage control (or its ultimate row)
   std::optional<double> barBuckling;  // Berry and Eberhard
@@ -57,6 +61,10 @@ struct DriftCapacity {
   // which the column cannot carry its load (P-delta); not part of `drift`,
   // which is compared with tests whose forces are corrected for it.
   std::optional<double> stability;
+  // Where the column can no longer carry its axial load, beside the
+  // capacity (not part of it); else why not.
+  std::optional<double> axial;
+  std::string axialWords;
 };
 
 // The request's shape, ties and `length` (cm; 0: none, and nothing here

@@ -58,13 +58,26 @@ CurveFigures curveFigures(const SectionData& s, const Curve& curve, const Analys
   }
   if (length > 0 && r.priestley.yielded) {
     r.hasDrift = true;
-    r.drift = columnDrift(cantilever(length, s.fy, s.dcm, kHardening, s.P0, r.priestley.phiY),
-                          curve.points);
+    r.drift = columnDrift(
+        memberOf(length, analysis.bending, s.fy, s.dcm, kHardening, s.P0, r.priestley.phiY),
+        curve.points);
   }
   r.capacity =
       driftCapacity(s, analysis, computed(curve) ? std::optional(curve.keys.peak.M) : std::nullopt,
                     r.hasDrift ? std::optional(r.drift.driftU) : std::nullopt);
   if (r.hasDrift) r.capacity.stability = stabilityDrift(r.drift.curve, length);
+  HingeInputs in;
+  if (r.priestley.available) in.My = r.priestley.Mn;
+  in.Mpeak = curve.keys.peak.M;
+  in.L = length;
+  if (r.hasDrift) {
+    in.driftY = r.drift.deltaY / length;
+    in.driftCurve = r.drift.curve;
+    for (const CurvePoint& p : curve.points) in.moments.push_back(p.M);
+    const KeyPoint& peak = curve.keys.peak;
+    in.states = {{"peak", driftAt(r.drift.column, peak.phi, peak.M).delta / length, peak.M}};
+  }
+  r.frame = frameFigures(s, analysis, r.capacity, in);
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include "curve/curve.h"
 #include "figures/capacity.h"
 #include "figures/drift.h"
+#include "figures/hinge.h"
 #include "figures/idealisation.h"
 #include "section/section_data.h"
 
@@ -27,6 +28,7 @@ struct CurveFigures {
   bool hasDrift = false;  // a length was given and phi_y exists
   Drift drift;
   DriftCapacity capacity;  // the flexural drift at the last row, bar buckling, shear
+  FrameFigures frame;      // ASCE 41's parameters and the hinges, Priestley's Mn as My
 };
 
 // The request's length (0 leaves the drift and the capacity out) and ties.

@@ -13,27 +13,39 @@ constexpr double kMostHingeSlope = 0.08;
 
 }  // namespace
 
-Cantilever cantilever(double L, double fy, double db, double fuOverFy, double P0, double phiY) {
-  Cantilever c;
+Member memberOf(double L, Bending bending, double fy, double db, double fuOverFy, double P0,
+                double phiY) {
+  Member c;
   c.L = L;
+  c.cantilevers = bending == Bending::Double ? 2 : 1;
+  c.Ls = L / c.cantilevers;
   c.P0 = P0;
   c.phiY = phiY;
   const double fye = fy / kTonPerCm2InMPa;
   c.Lsp = kPenetration * fye * db;  // MPa times cm: cm
   c.k = std::min(kHingeSlope * (fuOverFy - 1), kMostHingeSlope);
-  c.Lp = std::max(c.k * L + c.Lsp, 2 * c.Lsp);
+  c.Lp = std::max(c.k * c.Ls + c.Lsp, 2 * c.Lsp);
   return c;
 }
 
-double displacement(const Cantilever& c, double phi) {
-  const double arm = c.L + c.Lsp;
+namespace {
+
+// One cantilever's displacement at its top.
+double cantileverDisplacement(const Member& c, double phi) {
+  const double arm = c.Ls + c.Lsp;
   const double elastic = std::min(phi, c.phiY) * arm * arm / 3;
-  return phi <= c.phiY ? elastic : elastic + (phi - c.phiY) * c.Lp * c.L;
+  return phi <= c.phiY ? elastic : elastic + (phi - c.phiY) * c.Lp * c.Ls;
 }
 
-DriftPoint driftAt(const Cantilever& c, double phi, double M) {
-  const double delta = displacement(c, phi);
-  return {delta, (M - c.P0 * delta) / c.L};
+}  // namespace
+
+double displacement(const Member& c, double phi) {
+  return c.cantilevers * cantileverDisplacement(c, phi);
+}
+
+DriftPoint driftAt(const Member& c, double phi, double M) {
+  const double top = cantileverDisplacement(c, phi);
+  return {c.cantilevers * top, (M - c.P0 * top) / c.Ls};
 }
 
 std::optional<double> stabilityDrift(const std::vector<DriftPoint>& curve, double L) {
@@ -49,7 +61,7 @@ std::optional<double> stabilityDrift(const std::vector<DriftPoint>& curve, doubl
   return std::nullopt;
 }
 
-Drift columnDrift(const Cantilever& column, const std::vector<CurvePoint>& points) {
+Drift columnDrift(const Member& column, const std::vector<CurvePoint>& points) {
   Drift d;
   d.column = column;
   for (const CurvePoint& p : points) d.curve.push_back(driftAt(column, p.phi, p.M));

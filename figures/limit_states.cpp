@@ -35,7 +35,8 @@ Idealisation idealisationFrom(const Curve& curve, const KeyPoint& yield) {
 namespace {
 
 // The idealisations and the drift at each limit state.
-LimitStateFigures limitStateDrifts(const SectionData& s, const Curve& curve, double length) {
+LimitStateFigures limitStateDrifts(const SectionData& s, const Curve& curve, double length,
+                                   Bending bending) {
   LimitStateFigures f;
   f.idealisation = idealisationFrom(curve, curve.keys.firstYield);
   f.bySteelYield = idealisationFrom(curve, curve.keys.tensionSteelYield);
@@ -43,7 +44,7 @@ LimitStateFigures limitStateDrifts(const SectionData& s, const Curve& curve, dou
   if (!(length > 0) || !f.idealisation.available) return f;
   f.hasDrift = true;
   const MaterialConstants& m = curve.constants;
-  f.column = cantilever(length, s.fy, s.dcm, m.fu / m.fy, s.P0, f.idealisation.phiY);
+  f.column = memberOf(length, bending, s.fy, s.dcm, m.fu / m.fy, s.P0, f.idealisation.phiY);
   f.deltaY = displacement(f.column, f.column.phiY);
   for (const CurvePoint& p : curve.points) f.curve.push_back(driftAt(f.column, p.phi, p.M));
   for (const LimitStateDriftName& n : limitStateDriftNames()) {
@@ -69,11 +70,30 @@ const std::vector<LimitStateDriftName>& limitStateDriftNames() {
 LimitStateFigures limitStateFigures(const SectionData& s, const Curve& curve,
                                     const Analysis& analysis) {
   const double length = analysis.length;
-  LimitStateFigures f = limitStateDrifts(s, curve, length);
+  LimitStateFigures f = limitStateDrifts(s, curve, length, analysis.bending);
   const KeyPoint& peak = curve.keys.peak;
   f.capacity = driftCapacity(s, analysis, peak.exists ? std::optional(peak.M) : std::nullopt,
                              f.hasDrift ? std::optional(f.damageControl.drift) : std::nullopt);
   if (f.hasDrift) f.capacity.stability = stabilityDrift(f.curve, length);
+  HingeInputs in;
+  if (f.idealisation.available) in.My = f.idealisation.Mn;
+  in.Mpeak = peak.M;
+  in.L = length;
+  if (f.hasDrift) {
+    in.driftY = f.deltaY / length;
+    in.driftCurve = f.curve;
+    for (const CurvePoint& p : curve.points) in.moments.push_back(p.M);
+    for (const LimitStateDriftName& n : limitStateDriftNames()) {
+      const KeyPoint& k = curve.keys.*n.point;
+      if (n.point != &KeyPoints::ultimate && k.exists) {
+        in.states.push_back({n.name, (f.*n.drift).drift, k.M});
+      }
+    }
+    if (peak.exists) {
+      in.states.push_back({"peak", driftAt(f.column, peak.phi, peak.M).delta / length, peak.M});
+    }
+  }
+  f.frame = frameFigures(s, analysis, f.capacity, in);
   return f;
 }
 
@@ -88,6 +108,7 @@ LimitStateFigures inUnits(const LimitStateFigures& figures, const Units& u) {
   auto length = [&u](double& v) { v = u.in(Quantity::Length, v); };
   length(f.length);
   length(f.column.L);
+  length(f.column.Ls);
   length(f.column.Lsp);
   length(f.column.Lp);
   f.column.phiY = u.in(Quantity::Curvature, f.column.phiY);

@@ -9,6 +9,7 @@
 #include "curve/curve.h"
 #include "figures/capacity.h"
 #include "figures/drift.h"
+#include "figures/hinge.h"
 #include "section/section_data.h"
 #include "section/units.h"
 
@@ -39,11 +40,12 @@ struct LimitStateFigures {
   Idealisation bySteelYield;  // from the tension steel's yield
   double length = 0;          // column length asked for, cm; 0 for none
   bool hasDrift = false;      // a length was given and phi_y exists
-  Cantilever column;
+  Member column;
   double deltaY = 0;
   LimitStateDrift serviceability, damageControl, ultimate;
   std::vector<DriftPoint> curve;  // one point per curve point
   DriftCapacity capacity;         // the flexural drift at damage control, bar buckling, shear
+  FrameFigures frame;             // ASCE 41's parameters and the hinges, Mn as My
 };
 
 // The limit states whose drift the figures give, in order, by their key

@@ -37,8 +37,12 @@ void addAnalysisOptions(CLI::App& app, AnalysisOptions& o) {
                  "(default 2)")
       ->type_name("N");
   app.add_option("--length", o.length,
-                 "column length L for the drift of a cantilever (cm; m with --units t-m or si)")
+                 "the column's clear length L for the drift (cm; m with --units t-m or si)")
       ->type_name("L");
+  app.add_option("--bending", o.bending,
+                 "single (default: a cantilever fixed at one end) or double (fixed at both ends: "
+                 "two cantilevers of L/2)")
+      ->type_name("single|double");
   app.add_option("--shape", o.shape,
                  "rectangular (default: b by h) or circular (a diameter D, given as both b and h "
                  "of the 22 values; the assessment model)")
@@ -142,9 +146,10 @@ std::string optionOf(const std::string& field) {
 }  // namespace
 
 bool requestOf(const AnalysisOptions& o, Request& request, std::string& error) {
-  const std::variant<Request, Refusal> a = admitRequest(
-      {o.model, o.face, o.side, o.length, o.legsB, o.legsH, o.shape, o.circleBars, o.transverse},
-      formatOf(o));
+  const std::variant<Request, Refusal> a =
+      admitRequest({o.model, o.face, o.side, o.length, o.legsB, o.legsH, o.shape, o.circleBars,
+                    o.transverse, o.bending},
+                   formatOf(o));
   if (const Request* r = std::get_if<Request>(&a)) {
     request = *r;
     return true;

@@ -12,11 +12,11 @@
 namespace mphi {
 
 // --model, --bars-face, --bars-side, --legs-b, --legs-h, --length,
-// --shape, --bars, --transverse and --units: the same words for the same
-// things in every tool, read by the one request parser.
+// --bending, --shape, --bars, --transverse and --units: the same words for
+// the same things in every tool, read by the one request parser.
 struct AnalysisOptions {
   // As typed; empty when not given.
-  std::string model, face, side, legsB, legsH, length, shape, circleBars, transverse;
+  std::string model, face, side, legsB, legsH, length, shape, circleBars, transverse, bending;
   std::string units = "t-cm";
 };
 void addAnalysisOptions(CLI::App& app, AnalysisOptions& options);

@@ -187,6 +187,7 @@ ModelEntry assessmentModelEntry() {
   m.columns = columns();
   for (const ResultColumn& c : capacityColumns()) m.columns.push_back(c);
   m.capacity = [](const SectionResult& r) -> const DriftCapacity& { return figuresOf(r).capacity; };
+  m.frame = [](const SectionResult& r) -> const FrameFigures& { return figuresOf(r).frame; };
   m.json = json;
   m.text = [](const SectionResult& r, const Units& u) {
     return limitStateText(r.section, r.curve, figuresOf(r), kWords, u);
@@ -206,7 +207,8 @@ ModelEntry assessmentModelEntry() {
              {"assessment JSON", "assessment.json", "report"},
              {"assessment SVG", "assessment.svg", "svg"},
              {"assessment P-M SVG", "assessment-interaction.svg", "interaction_svg"},
-             {"assessment sweep CSV", "assessment-sweep.csv", "sweep_csv"}};
+             {"assessment sweep CSV", "assessment-sweep.csv", "sweep_csv"},
+             {"assessment hinge CSV", "assessment-hinge.csv", "hinge_csv"}};
   return m;
 }
 

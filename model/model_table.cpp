@@ -57,6 +57,16 @@ const DriftCapacity& capacityOf(const SectionResult& r) {
   return r.model->capacity(r);
 }
 
+const FrameFigures& frameOf(const SectionResult& r) {
+  return r.model->frame(r);
+}
+
+// One of ASCE 41's figures, where the standard gives them.
+ResultCell standard(const SectionResult& r, double Asce41::*figure) {
+  const Asce41& p = frameOf(r).asce41;
+  return numberCell(p.exists, p.*figure);
+}
+
 ResultCell drift(const std::optional<double>& d) {
   return numberCell(d.has_value(), d.value_or(0));
 }
@@ -94,6 +104,21 @@ std::vector<ResultColumn> capacityColumns() {
        }},
       {"drift_stability", std::nullopt,
        [](const SectionResult& r) { return drift(capacityOf(r).stability); }},
+      {"bending", std::nullopt,
+       [](const SectionResult& r) {
+         return wordCell(capacityOf(r).hasLength ? bendingName(r.analysis.bending) : "");
+       }},
+      {"theta_y", std::nullopt, [](const SectionResult& r) { return drift(frameOf(r).driftY); }},
+      {"theta_y_asce41", std::nullopt,
+       [](const SectionResult& r) { return drift(frameOf(r).asce41.thetaY); }},
+      {"asce41_a", std::nullopt, [](const SectionResult& r) { return standard(r, &Asce41::a); }},
+      {"asce41_b", std::nullopt, [](const SectionResult& r) { return standard(r, &Asce41::b); }},
+      {"asce41_c", std::nullopt, [](const SectionResult& r) { return standard(r, &Asce41::c); }},
+      {"asce41_IO", std::nullopt, [](const SectionResult& r) { return standard(r, &Asce41::IO); }},
+      {"asce41_LS", std::nullopt, [](const SectionResult& r) { return standard(r, &Asce41::LS); }},
+      {"asce41_CP", std::nullopt, [](const SectionResult& r) { return standard(r, &Asce41::CP); }},
+      {"drift_axial", std::nullopt,
+       [](const SectionResult& r) { return drift(capacityOf(r).axial); }},
   };
 }
 
@@ -108,7 +133,15 @@ std::vector<PageFigure> capacityRows(const DriftCapacity& c, const std::string& 
       {"", "bar buckling (%)", prefix + "cap-buckling", "/capacity/bar_buckling", 3, 100},
       {"", "shear failure (%)", prefix + "cap-shear", "/capacity/shear", 3, 100},
       {"", "P-" MPHI_DELTA " stability (%)", prefix + "stability", "/drift/stability_drift", 3,
-       100}};
+       100},
+      {"", "axial failure (%)", prefix + "cap-axial", "/capacity/axial_failure", 3, 100},
+      {"ASCE 41-17", "a (rad)", prefix + "asce41-a", "/asce41/a", 3},
+      {"", "b (rad)", prefix + "asce41-b", "/asce41/b", 3},
+      {"", "c", prefix + "asce41-c", "/asce41/c", 3},
+      {"", "IO, LS, CP (rad)", prefix + "asce41-io", "/asce41/IO", 3},
+      {"", "", prefix + "asce41-ls", "/asce41/LS", 3},
+      {"", "", prefix + "asce41-cp", "/asce41/CP", 3},
+      {"", MPHI_THETA "y (rad)", prefix + "asce41-theta-y", "/asce41/theta_y", 3}};
   if (c.strength) {
     rows.push_back({"Shear strength", "Vn0 (" + u.picture(Quantity::Force) + ")", prefix + "vn0",
                     "/shear/Vn0", 4});

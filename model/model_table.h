@@ -11,6 +11,7 @@
 
 #include "curve/analysis.h"
 #include "figures/capacity.h"
+#include "figures/hinge.h"
 #include "model/section_result.h"
 #include "section/fault.h"
 #include "section/units.h"
@@ -87,8 +88,10 @@ struct ModelEntry {
   std::string (*status)(const SectionResult& result, const Units& units);
 
   std::vector<ResultColumn> columns;  // from how the curve ended on
-  // The column's drift capacity and shear strength among its figures.
+  // The column's drift capacity and shear strength among its figures, and
+  // what it adds in its frame: ASCE 41's parameters and the hinges.
   const DriftCapacity& (*capacity)(const SectionResult& result);
+  const FrameFigures& (*frame)(const SectionResult& result);
   std::string (*json)(const SectionResult& result, const Units& units);
   std::string (*text)(const SectionResult& result, const Units& units);
   std::string (*plot)(const SectionResult& result, const Units& units);
@@ -124,7 +127,9 @@ std::string modelNameList(const char* lastJoin);
 std::string barModelWords();
 
 // The result columns every model ends with: its drift capacity, the
-// governing mode, each mode's drift, the shear strength and its class.
+// governing mode, each mode's drift, the shear strength and its class;
+// how the column bends, its yield rotations, ASCE 41's parameters and the
+// axial-failure drift.
 std::vector<ResultColumn> capacityColumns();
 // The page's rows of the same, their ids after `prefix`.
 std::vector<PageFigure> capacityRows(const DriftCapacity& capacity, const std::string& prefix,

@@ -105,6 +105,10 @@ std::optional<RequestFault> readRequest(const RequestTexts& t, const RequestForm
                             transverseName, a.transverse)) {
     return fault;
   }
+  if (auto fault = readName("bending", t.bending, {Bending::Single, Bending::Double}, bendingName,
+                            a.bending)) {
+    return fault;
+  }
   return readCounts(t, format, a);
 }
 

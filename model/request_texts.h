@@ -31,6 +31,7 @@ struct RequestTexts {
   std::string shape;       // "rectangular" or "circular", in any case
   std::string circleBars;  // a circular section's bars, a whole number
   std::string transverse;  // "spiral" or "hoops", in any case
+  std::string bending;     // "single" or "double", in any case
 };
 
 // How the texts are written: with a decimal comma ("2,5") where a table
@@ -44,7 +45,8 @@ struct RequestFormat {
 };
 
 // A request that cannot be read: the field ("model", "bars_face",
-// "bars_side", "L", "legs_b", "legs_h", "shape", "n_bars", "transverse"),
+// "bars_side", "L", "legs_b", "legs_h", "shape", "n_bars", "transverse",
+// "bending"),
 // the text as given and why.
 struct RequestFault {
   std::string field;

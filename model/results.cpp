@@ -7,6 +7,7 @@
 #include "figures/usable_curve.h"
 #include "model/model_table.h"
 #include "model/request_texts.h"
+#include "report/frame_report.h"
 #include "section/plausibility.h"
 #include "textio/formatted.h"
 #include "textio/number_text.h"
@@ -106,6 +107,10 @@ std::string resultText(const SectionResult& r, const Units& units) {
 
 std::string resultPlot(const SectionResult& r, const Units& units) {
   return (*r.model).plot(r, units);
+}
+
+std::string resultHingeCsv(const SectionResult& r, const Units& units) {
+  return hingeCsv(r.model->frame(r), units);
 }
 
 std::string resultStatus(const SectionResult& r, const Units& units) {

@@ -24,6 +24,9 @@ SectionResult resultOfFile(const AdmittedFile& file);
 std::string resultJson(const SectionResult& result, const Units& units = {});
 std::string resultText(const SectionResult& result, const Units& units = {});
 std::string resultPlot(const SectionResult& result, const Units& units = {});
+// The column's plastic hinges, from its curve and from ASCE 41, as CSV:
+// source,point,theta_p_rad,M_<unit>,M_over_My.
+std::string resultHingeCsv(const SectionResult& result, const Units& units = {});
 
 // "ok", or why the result gives fewer figures: "no equilibrium: the axial
 // load exceeds ...", "too few rows to idealise (...)".

@@ -199,6 +199,7 @@ ModelEntry specifiedModelEntry() {
   m.columns = columns();
   for (const ResultColumn& c : capacityColumns()) m.columns.push_back(c);
   m.capacity = [](const SectionResult& r) -> const DriftCapacity& { return figuresOf(r).capacity; };
+  m.frame = [](const SectionResult& r) -> const FrameFigures& { return figuresOf(r).frame; };
   m.json = [](const SectionResult& r, const Units& u) {
     return summaryJson(r.reported.section, r.reported.curve, figuresOf(r), u);
   };
@@ -223,7 +224,8 @@ ModelEntry specifiedModelEntry() {
              {"report JSON", "SECTION.json", "report"},
              {"M-" MPHI_PHI " SVG", "SECTION.svg", "svg"},
              {"P-M SVG", "interaction.svg", "interaction_svg"},
-             {"sweep CSV", "sweep.csv", "sweep_csv"}};
+             {"sweep CSV", "sweep.csv", "sweep_csv"},
+             {"hinge CSV", "hinge.csv", "hinge_csv"}};
   return m;
 }
 

@@ -113,7 +113,8 @@ struct Section {
   Units units;
 
   // The section at one load through one model, with a length or none.
-  TypedSection at(double load, const std::string& model, std::optional<double> length) const {
+  TypedSection at(double load, const std::string& model, std::optional<double> length,
+                  const std::optional<std::string>& bending) const {
     TypedSection t = typed;
     const float stored = storedLoad(load, units);
     // A load stored in tons reads back exactly; one beyond a float's range
@@ -127,6 +128,7 @@ struct Section {
     }
     t.request.model = model;
     t.request.length = textOf(length);
+    t.request.bending = bending.value_or("");
     t.format.units = units;
     return t;
   }
@@ -167,7 +169,7 @@ std::variant<Section, FaultTuple> makeSection(const py::dict& values, const py::
   const bool bars = !texts.barsFace.empty() || !texts.barsSide.empty();
   for (const ModelEntry& m : modelTable()) {
     if (bars && !m.takesBars) continue;
-    TypedSection t = section.at(0, m.name, std::nullopt);
+    TypedSection t = section.at(0, m.name, std::nullopt, std::nullopt);
     const Admission a = admit(t);
     const Refusal* r = refusal(a);
     if (r != nullptr && !(r->stage == RefusalStage::Request && r->fault.field == "shape")) {
@@ -223,8 +225,9 @@ struct CurveResult {
 
 std::variant<CurveResult, FaultTuple> curveOf(const Section& section, double load,
                                               const std::string& model,
-                                              std::optional<double> length) {
-  const Admission a = admit(section.at(load, model, length));
+                                              std::optional<double> length,
+                                              std::optional<std::string> bending) {
+  const Admission a = admit(section.at(load, model, length, bending));
   if (const Refusal* r = refusal(a)) {
     if (r->stage == RefusalStage::RequestText || r->stage == RefusalStage::Length) {
       throwCallError(*r, section.units);
@@ -281,8 +284,9 @@ py::list typedColumns(const std::vector<std::string>& header,
 }
 
 py::tuple sweepOf(const Section& section, std::optional<std::vector<double>> loads, int count,
-                  const std::string& model, std::optional<double> length, std::optional<int> jobs) {
-  const Admission a = admit(section.at(0, model, length));
+                  const std::string& model, std::optional<double> length,
+                  std::optional<std::string> bending, std::optional<int> jobs) {
+  const Admission a = admit(section.at(0, model, length, bending));
   const int threads = jobsOf(jobs);
   if (const Refusal* r = refusal(a)) {
     if (r->stage == RefusalStage::RequestText || r->stage == RefusalStage::Length) {
@@ -334,10 +338,12 @@ py::tuple readTable(const py::bytes& bytes) {
 
 // The model and length of a batch call, as the tools' --model and
 // --length; ValueError naming the argument when they cannot be read.
-Request callRequest(const std::string& model, std::optional<double> length, const Units& units) {
+Request callRequest(const std::string& model, std::optional<double> length,
+                    std::optional<std::string> bending, const Units& units) {
   RequestTexts texts;
   texts.model = model;
   texts.length = textOf(length);
+  texts.bending = bending.value_or("");
   RequestFormat format;
   format.units = units;
   const std::variant<Request, Refusal> r = admitRequest(texts, format);
@@ -351,10 +357,10 @@ py::tuple batchRows(std::vector<std::string> header, std::vector<std::vector<std
                     bool decimalComma, std::size_t firstRow,
                     std::map<std::string, std::size_t> earlierIds, const std::string& model,
                     const std::string& units, std::optional<double> length,
-                    std::optional<int> jobs) {
+                    std::optional<std::string> bending, std::optional<int> jobs) {
   BatchRequest request;
   request.units = unitsNamedOrThrow(units);
-  request.request = callRequest(model, length, request.units);
+  request.request = callRequest(model, length, bending, request.units);
   request.jobs = jobsOf(jobs);
   request.firstRow = firstRow;
   request.earlierIds = std::move(earlierIds);
@@ -400,7 +406,7 @@ PYBIND11_MODULE(_mphi, m) {
     for (const ModelEntry& m : modelTable()) {
       if (std::find(ran.begin(), ran.end(), m.name) != ran.end()) models.push_back(&m);
     }
-    return batchColumns(models, *callRequest(model, std::nullopt, u).model, u);
+    return batchColumns(models, *callRequest(model, std::nullopt, std::nullopt, u).model, u);
   });
   py::class_<Section>(m, "Section").def("curve", &curveOf).def("sweep", &sweepOf);
   py::class_<CurveResult>(m, "Curve")

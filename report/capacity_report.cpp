@@ -12,6 +12,22 @@ json optional(const std::optional<double>& v) {
   return v ? json(*v) : json(nullptr);
 }
 
+// The lateral force with P-delta, as the column bends.
+const char* forceWords(const DriftCapacity& c) {
+  return c.bending == Bending::Single ? "(M - P0 delta)/L" : "(M - P0 delta/2)/Ls";
+}
+
+// Where the column loses its axial load, when that comes before the
+// capacity, or why there is no such drift; else empty.
+std::string axialNote(const DriftCapacity& c) {
+  if (!c.axial) return "no axial-failure drift: " + c.axialWords;
+  if (!c.drift || !(*c.axial < *c.drift)) return {};
+  return formatted(
+      "the axial-failure drift (%.3f %%) is below the capacity: the column may lose "
+      "its axial load first",
+      100 * *c.axial);
+}
+
 // What a reader must know to read the capacity right, or empty.
 std::string noteOf(const DriftCapacity& c) {
   if (!c.drift) return "no capacity: " + c.reason;
@@ -22,6 +38,8 @@ std::string noteOf(const DriftCapacity& c) {
             "governed by the empirical shear-failure drift, the smallest bound here; by "
             "strength the column is in the flexure class";
   }
+  const std::string axial = axialNote(c);
+  if (!axial.empty()) note += (note.empty() ? "" : "; ") + axial;
   return note;
 }
 
@@ -56,6 +74,7 @@ json capacityJson(const DriftCapacity& c, const Units&) {
           {"flexure", optional(c.flexure)},
           {"bar_buckling", optional(c.barBuckling)},
           {"shear", optional(c.shear)},
+          {"axial_failure", optional(c.axial)},
           {"note", note.empty() ? json(nullptr) : json(note)}};
 }
 
@@ -68,8 +87,9 @@ std::string capacityText(const DriftCapacity& c, const char* flexureAt, const Un
     t += formatted("Shear strength (ASCE 41-17): d = %.4g ", u.in(Q::Length, v.d)) +
          u.text(Q::Length) +
          formatted(", alpha = %.3g, Vn0 = %.4g ", v.alpha, u.in(Q::Force, v.Vn0)) + force +
-         formatted("; Vp = Mu/L = %.4g ", u.in(Q::Force, v.Vp)) + force +
-         formatted(", Vp/Vn0 = %.3f: %s\n", v.ratio, shearClassName(v.shearClass));
+         formatted("; Vp = Mu/%s = %.4g ", c.bending == Bending::Single ? "L" : "Ls",
+                   u.in(Q::Force, v.Vp)) +
+         force + formatted(", Vp/Vn0 = %.3f: %s\n", v.ratio, shearClassName(v.shearClass));
   }
   t += "Drift capacity (without P-delta, as laboratory forces are corrected for it): ";
   t += c.drift
@@ -86,6 +106,8 @@ std::string capacityText(const DriftCapacity& c, const char* flexureAt, const Un
     t += formatted("  %-36s ", m.words.c_str()) +
          (m.drift ? formatted("%.3f %%\n", 100 * *m.drift) : "none\n");
   }
+  t += formatted("  %-36s ", "axial failure (Elwood and Moehle)") +
+       (c.axial ? formatted("%.3f %%, beside the capacity\n", 100 * *c.axial) : "none\n");
   const std::string note = noteOf(c);
   if (!note.empty()) t += "  note: " + note + "\n";
   return t;
@@ -121,12 +143,12 @@ std::string stabilityText(const DriftCapacity& c, std::vector<StateDrift> states
   const std::optional<double>& stability = c.stability;
   if (c.drift) states.push_back({"the drift capacity", *c.drift});
   if (!stability) {
-    return "  P-delta: the lateral force (M - P0 delta)/L stays positive to the end of the "
-           "curve\n";
+    return std::string("  P-delta: the lateral force ") + forceWords(c) +
+           " stays positive to the end of the curve\n";
   }
-  std::string t = formatted(
-      "  P-delta stability drift %.3f %% (the lateral force (M - P0 delta)/L falls to zero)",
-      100 * *stability);
+  std::string t =
+      formatted("  P-delta stability drift %.3f %% (the lateral force %s falls to zero)",
+                100 * *stability, forceWords(c));
   const std::vector<std::string> beyond = beyondStability(stability, states);
   if (beyond.empty()) return t + ": every limit state lies before it\n";
   std::string names;

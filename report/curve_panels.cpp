@@ -1,5 +1,6 @@
 #include "report/curve_panels.h"
 
+#include "report/curve_words.h"
 #include "textio/formatted.h"
 
 namespace mphi {
@@ -25,8 +26,8 @@ Panel momentCurvaturePanel(const std::vector<CurveLine>& curves, const Units& u)
   return p;
 }
 
-Panel forceDisplacementPanel(const std::vector<DriftPoint>& curve, double L, double P0,
-                             const Units& u) {
+Panel forceDisplacementPanel(const std::vector<DriftPoint>& curve, double L, Bending bending,
+                             double P0, const Units& u) {
   const std::string length = u.picture(Quantity::Length), force = u.picture(Quantity::Force);
   Panel p;
   p.xName = "Top displacement " MPHI_DELTA;
@@ -41,7 +42,7 @@ Panel forceDisplacementPanel(const std::vector<DriftPoint>& curve, double L, dou
     line.y.push_back(u.in(Quantity::Force, q.V));
   }
   p.series.push_back(line);
-  p.legend.push_back({formatted("cantilever L = %g ", u.in(Quantity::Length, L)) + length +
+  p.legend.push_back({memberWords(L, bending, u) +
                           formatted(", P0 = %g ", u.in(Quantity::Force, P0)) + force +
                           " (P-" MPHI_DELTA " included)",
                       line.colour, true, "", Shape::None});

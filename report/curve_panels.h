@@ -27,9 +27,9 @@ struct CurveLine {
 // The axes and the curves' points, each a series in the order given.
 Panel momentCurvaturePanel(const std::vector<CurveLine>& curves, const Units& units);
 
-// The force-displacement curve of a cantilever of length `L` (cm) under
-// `P0` (T), P-delta included, with its line in the legend.
-Panel forceDisplacementPanel(const std::vector<DriftPoint>& curve, double L, double P0,
-                             const Units& units);
+// The force-displacement curve of a column of length `L` (cm) bent as
+// `bending` under `P0` (T), P-delta included, with its line in the legend.
+Panel forceDisplacementPanel(const std::vector<DriftPoint>& curve, double L, Bending bending,
+                             double P0, const Units& units);
 
 }  // namespace mphi

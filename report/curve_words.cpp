@@ -114,4 +114,28 @@ std::string figuresNote(const SectionData& s, const Curve& c, bool tooFewRows, c
   return stop;
 }
 
+std::string memberWords(double L, Bending bending, const Units& u) {
+  const std::string length = u.picture(Quantity::Length);
+  if (bending == Bending::Single) {
+    return formatted("cantilever L = %g ", u.in(Quantity::Length, L)) + length;
+  }
+  return formatted("double curvature L = %g ", u.in(Quantity::Length, L)) + length +
+         formatted(", Ls = %g ", u.in(Quantity::Length, L / 2)) + length;
+}
+
+std::string driftHeading(double L, Bending bending, const Units& u) {
+  const std::string length = u.text(Quantity::Length);
+  if (bending == Bending::Single) {
+    return formatted("Drift of a cantilever column, L = %g ", u.in(Quantity::Length, L)) + length;
+  }
+  return formatted("Drift of a column in double curvature, L = %g ", u.in(Quantity::Length, L)) +
+         length +
+         formatted(" (two cantilevers of the shear span Ls = %g ", u.in(Quantity::Length, L / 2)) +
+         length + ")";
+}
+
+std::string lateralForceWords(Bending bending) {
+  return bending == Bending::Single ? "(M - P0 delta) / L" : "(M - P0 delta/2) / Ls";
+}
+
 }  // namespace mphi

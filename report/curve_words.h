@@ -44,4 +44,14 @@ std::string figuresNote(const SectionData& section, const Curve& curve, bool too
 // crushing (εcu)". The JSON keeps the codes.
 const char* governedWords(const std::string& governed);
 
+// "cantilever L = 200 cm", "double curvature L = 300 cm, Ls = 150 cm": a
+// legend's words for a column of length L (cm).
+std::string memberWords(double L, Bending bending, const Units& units);
+// "Drift of a cantilever column, L = 200 cm", or of a column in double
+// curvature with its shear span: the heading of the report's drift.
+std::string driftHeading(double L, Bending bending, const Units& units);
+// How the lateral force is worked out, P-delta included: "(M - P0 delta)
+// / L", or in double curvature "(M - P0 delta/2) / Ls".
+std::string lateralForceWords(Bending bending);
+
 }  // namespace mphi

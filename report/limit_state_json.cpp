@@ -5,6 +5,7 @@
 
 #include "report/capacity_report.h"
 #include "report/curve_words.h"
+#include "report/frame_report.h"
 
 namespace mphi {
 namespace {
@@ -88,6 +89,8 @@ std::string limitStateJson(const SectionData& s, const Curve& curve,
   j["idealisation_tension_steel_yield"] = idealisationJson(f.bySteelYield, u);
   if (f.hasDrift) {
     json& drift = j["drift"] = {{"L_" + length, f.column.L},
+                                {"bending", bendingName(f.capacity.bending)},
+                                {"Ls_" + length, f.column.Ls},
                                 {"Lsp_" + length, f.column.Lsp},
                                 {"k", f.column.k},
                                 {"Lp_" + length, f.column.Lp},
@@ -101,6 +104,8 @@ std::string limitStateJson(const SectionData& s, const Curve& curve,
   }
   j["shear"] = shearJson(figures.capacity, u);
   j["capacity"] = capacityJson(figures.capacity, u);
+  j["asce41"] = asce41Json(figures.frame);
+  j["hinge"] = hingeJson(figures.frame, u);
   return j.dump(2) + "\n";
 }
 

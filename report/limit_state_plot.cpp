@@ -5,6 +5,7 @@
 #include "report/capacity_report.h"
 #include "report/curve_panels.h"
 #include "report/curve_words.h"
+#include "report/frame_report.h"
 #include "textio/formatted.h"
 
 namespace mphi {
@@ -83,7 +84,8 @@ const MarkerStyle& styleOf(const LimitStateDriftName& state) {
 Panel forceDisplacement(const SectionData& section, const LimitStateFigures& figures,
                         const LimitStateFigures& f, const Units& u) {
   const std::string length = u.picture(Q::Length);
-  Panel d = forceDisplacementPanel(figures.curve, figures.length, section.P0, u);
+  Panel d = forceDisplacementPanel(figures.curve, figures.length, figures.capacity.bending,
+                                   section.P0, u);
   for (const LimitStateDriftName& n : limitStateDriftNames()) {
     const LimitStateDrift& at = f.*n.drift;
     const MarkerStyle& style = styleOf(n);
@@ -106,6 +108,9 @@ std::string limitStatePlot(const SectionData& section, const Curve& curve,
   const LimitStateFigures f = inUnits(figures, u);
   std::vector<Panel> panels = {momentCurvature(section, curve, inUnits(curve, u), f, words, u)};
   if (f.hasDrift) panels.push_back(forceDisplacement(section, figures, f, u));
+  if (figures.frame.curve.exists || figures.frame.standard.exists) {
+    panels.push_back(backbonePanel(figures.frame, figures.capacity, u));
+  }
   return svgPicture(formatted("M-" MPHI_PHI " curve, %s: ", words) + sizeWords(s, curve.shape) +
                         " " + u.picture(Q::Length) + formatted(", P0 = %g ", s.P0) +
                         u.picture(Q::Force),

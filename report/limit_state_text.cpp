@@ -2,6 +2,7 @@
 
 #include "report/capacity_report.h"
 #include "report/curve_words.h"
+#include "report/frame_report.h"
 #include "textio/formatted.h"
 
 namespace mphi {
@@ -105,10 +106,10 @@ std::string limitStateText(const SectionData& section, const Curve& curve,
   t +=
       idealisationText("The same with the tension steel's yield as first yield", f.bySteelYield, u);
   if (f.length > 0) {
-    t += formatted("Drift of a cantilever column, L = %g ", f.length) + length + "\n";
+    t += driftHeading(figures.length, figures.capacity.bending, u) + "\n";
     if (!f.hasDrift) {
       t += "  not available: it needs the yield curvature phi_y\n";
-      return t + capacityText(figures.capacity, "damage control", u);
+      return t + capacityText(figures.capacity, "damage control", u) + frameText(figures.frame, u);
     }
     t += formatted("  Lsp = %.4g ", f.column.Lsp) + length + formatted(", k = %.3g", f.column.k) +
          formatted(", Lp = %.4g ", f.column.Lp) + length +
@@ -120,7 +121,7 @@ std::string limitStateText(const SectionData& section, const Curve& curve,
            force + "\n";
     }
     t += stabilityText(f.capacity, stateDrifts(f));
-    t += capacityText(figures.capacity, "damage control", u);
+    t += capacityText(figures.capacity, "damage control", u) + frameText(figures.frame, u);
   }
   return t;
 }

@@ -4,6 +4,7 @@
 
 #include "report/capacity_report.h"
 #include "report/curve_words.h"
+#include "report/frame_report.h"
 
 namespace mphi {
 namespace {
@@ -47,6 +48,8 @@ json driftJson(const CurveFigures& f, const Units& u) {
   const std::optional<double>& stability = f.capacity.stability;
   auto length = [&u](double v) { return u.in(Quantity::Length, v); };
   return {{"L", length(d.column.L)},
+          {"bending", bendingName(f.capacity.bending)},
+          {"Ls", length(d.column.Ls)},
           {"Lsp", length(d.column.Lsp)},
           {"k", d.column.k},
           {"Lp", length(d.column.Lp)},
@@ -94,6 +97,8 @@ std::string summaryJson(const SectionData& s, const Curve& c, const CurveFigures
   j["drift"] = f.length > 0 ? driftJson(f, u) : json(nullptr);  // null: no length
   j["shear"] = shearJson(f.capacity, u);
   j["capacity"] = capacityJson(f.capacity, u);
+  j["asce41"] = asce41Json(f.frame);
+  j["hinge"] = hingeJson(f.frame, u);
   return j.dump(2) + "\n";
 }
 

@@ -4,6 +4,7 @@
 
 #include "report/capacity_report.h"
 #include "report/curve_words.h"
+#include "report/frame_report.h"
 #include "textio/formatted.h"
 
 namespace mphi {
@@ -96,7 +97,7 @@ std::string priestleyText(const Priestley& p, const Units& u) {
 
 std::string driftText(const CurveFigures& f, const Units& u) {
   using Q = Quantity;
-  std::string t = "Drift of a cantilever column, L = " + given(u, Q::Length, f.length) + "\n";
+  std::string t = driftHeading(f.length, f.capacity.bending, u) + "\n";
   if (!f.hasDrift) return t + "  not available: it needs the yield curvature phi_y\n";
   const Drift& d = f.drift;
   t += "  strain penetration Lsp = " + amountWords(u, Q::Length, d.column.Lsp, 4) +
@@ -106,8 +107,8 @@ std::string driftText(const CurveFigures& f, const Units& u) {
        ", delta_u = " + amountWords(u, Q::Length, d.deltaU, 4) +
        formatted(", mu_delta = %.3f\n", d.muDelta);
   t += formatted("  drift delta_u / L = %.3f %%\n", 100 * d.driftU);
-  t += "  lateral force at phi_u V = (M - P0 delta) / L = " + amountWords(u, Q::Force, d.Vu, 4) +
-       "\n";
+  t += "  lateral force at phi_u V = " + lateralForceWords(f.capacity.bending) + " = " +
+       amountWords(u, Q::Force, d.Vu, 4) + "\n";
   t += stabilityText(f.capacity, {{"the last row", d.driftU}});
   return t;
 }
@@ -120,7 +121,10 @@ std::string summaryText(const SectionData& s, const Curve& c, const CurveFigures
   if (!computed(c) || f.tooFewRows) return t;
   t += caltransText(f.caltrans, c.keys.peak.M, u);
   t += priestleyText(f.priestley, u);
-  if (f.length > 0) t += driftText(f, u) + capacityText(f.capacity, "the last computed row", u);
+  if (f.length > 0) {
+    t += driftText(f, u) + capacityText(f.capacity, "the last computed row", u) +
+         frameText(f.frame, u);
+  }
   return t;
 }
 

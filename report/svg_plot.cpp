@@ -6,6 +6,7 @@
 #include "report/capacity_report.h"
 #include "report/curve_panels.h"
 #include "report/curve_words.h"
+#include "report/frame_report.h"
 
 namespace mphi {
 namespace {
@@ -105,7 +106,7 @@ Panel forceDisplacement(const SectionData& f, const CurveFigures& r, const Units
   auto F = [&u](double v) { return u.in(Q::Force, v); };
   const std::string cm = u.picture(Q::Length), ton = u.picture(Q::Force);
   const Drift& d = r.drift;
-  Panel p = forceDisplacementPanel(d.curve, d.column.L, f.P0, u);
+  Panel p = forceDisplacementPanel(d.curve, d.column.L, r.capacity.bending, f.P0, u);
   const Series& curve = p.series.front();
   p.markers.push_back({L(d.curve.back().delta), F(d.Vu), Shape::Triangle, kKeyColour, ""});
   p.legend.push_back({format(MPHI_DELTA "y = %.3g ", L(d.deltaY)) + cm +
@@ -124,6 +125,9 @@ std::string svgPlot(const SectionData& f, const Curve& curve, const CurveFigures
   using Q = Quantity;
   std::vector<Panel> panels = {momentCurvature(f, curve, r, u)};
   if (r.hasDrift) panels.push_back(forceDisplacement(f, r, u));
+  if (r.frame.curve.exists || r.frame.standard.exists) {
+    panels.push_back(backbonePanel(r.frame, r.capacity, u));
+  }
   const std::string title = format("M-" MPHI_PHI " curve: b \xC3\x97 h = %g \xC3\x97 %g ",
                                    u.in(Q::Length, f.b), u.in(Q::Length, f.h)) +
                             u.picture(Q::Length) + format(", P0 = %g ", u.in(Q::Force, f.P0)) +

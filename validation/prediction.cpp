@@ -67,6 +67,8 @@ Prediction predictionOf(const Specimen& s, const ModelEntry& m, const Units& si)
     p.driftPct = 100 * *capacity.drift;
     p.mode = failureModeName(capacity.governing);
   }
+  const Asce41& standard = m.frame(r).asce41;
+  if (standard.exists && standard.thetaY) p.asceDriftPct = 100 * (*standard.thetaY + standard.a);
   return p;
 }
 

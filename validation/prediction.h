@@ -20,6 +20,9 @@ struct Prediction {
   double strength = 0;  // Mu / L, kN; 0 for none
   double driftPct = 0;  // drift capacity, per cent; 0 for none
   std::string mode;     // what governs it
+  // ASCE 41-17's drift at significant strength loss, theta_y + a, per
+  // cent; 0 for none (a circle, or no parameters).
+  double asceDriftPct = 0;
 };
 // By specimen, each model that takes the specimen's shape in the table's
 // order.

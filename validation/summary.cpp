@@ -73,6 +73,11 @@ ModelSummary summarise(const ModelEntry& m, const TestSet& set, const Prediction
         ++sum.noStrength[missingReason(p, false)];
       }
       if (!driftKnown) continue;
+      if (p.asceDriftPct > 0) {
+        for (DriftRatios* d : {&sum.standard, &sum.standardByFailure[s.failure]}) {
+          d->add(s.driftCapPct, p.asceDriftPct);
+        }
+      }
       if (dr > 0) {
         for (DriftRatios* d : {&sum.drift, &sum.byMode[p.mode], &sum.byFailure[s.failure]}) {
           d->add(s.driftCapPct, p.driftPct);
@@ -101,6 +106,12 @@ std::string summaryMarkdown(const ModelSummary& sum) {
   t += driftRow("all", sum.drift);
   for (const auto& [mode, d] : sum.byMode) t += driftRow("governed by " + mode, d);
   for (const auto& [failure, d] : sum.byFailure) t += driftRow("tests failing in " + failure, d);
+  if (!sum.standard.ratio.empty()) {
+    t += driftRow("ASCE 41-17 theta_y + a, all", sum.standard);
+    for (const auto& [failure, d] : sum.standardByFailure) {
+      t += driftRow("ASCE 41-17 theta_y + a, tests failing in " + failure, d);
+    }
+  }
   t += "\nWhat governs the capacity, over every test that has one:";
   for (const auto& [mode, count] : sum.governing) t += formatted(" %s %d;", mode.c_str(), count);
   t += "\n\n";

@@ -27,6 +27,9 @@ struct ModelSummary {
   std::map<std::string, std::vector<double>> strength;  // measured over predicted, by failure
   DriftRatios drift;
   std::map<std::string, DriftRatios> byMode, byFailure;
+  // ASCE 41-17's theta_y + a on the same tests, over all and by failure.
+  DriftRatios standard;
+  std::map<std::string, DriftRatios> standardByFailure;
   std::map<std::string, int> governing;            // every test with a capacity, by mode
   std::map<std::string, int> noStrength, noDrift;  // specimens without, by reason
 };

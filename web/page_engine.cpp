@@ -13,6 +13,7 @@
 #include "report/csv_export.h"
 #include "report/curve_panels.h"
 #include "report/curve_words.h"
+#include "report/frame_report.h"
 #include "report/section_drawing.h"
 #include "section/section_values.h"
 #include "section_file/section_writer.h"
@@ -116,6 +117,13 @@ json modelAnswer(const Admitted& a, const SectionResult& r, const Units& u) {
                  {"interaction_svg", interactionSvg(s, sweep, u)},
                  {"sweep_csv", sweepCsv(sweep, m, u)}};
   if (m.writesSection) answer["section"] = sectionText(s, r.curve);
+  const FrameFigures& frame = m.frame(r);
+  if (frame.curve.exists || frame.standard.exists) {
+    answer["hinge_csv"] = resultHingeCsv(r, u);
+    answer["hinge_svg"] = svgPicture(
+        std::string("Plastic hinges, ") + m.words + ": M/My against " + "the plastic rotation",
+        {hingePanel(frame)});
+  }
   json rows = json::array();
   for (const PageFigure& f : m.pageFigures(r, u)) {
     rows.push_back({f.group, f.label, f.id, f.value, f.digits, f.scale});
@@ -151,10 +159,11 @@ std::string readForm(const json& request, const Units& u, TypedSection& typed, b
   const struct {
     const char* name;
     std::string& text;
-  } fields[] = {
-      {"model", texts.model}, {"bars_face", texts.barsFace}, {"bars_side", texts.barsSide},
-      {"L", texts.length},    {"legs_b", texts.legsB},       {"legs_h", texts.legsH},
-      {"shape", texts.shape}, {"n_bars", texts.circleBars},  {"transverse", texts.transverse}};
+  } fields[] = {{"model", texts.model},           {"bars_face", texts.barsFace},
+                {"bars_side", texts.barsSide},    {"L", texts.length},
+                {"legs_b", texts.legsB},          {"legs_h", texts.legsH},
+                {"shape", texts.shape},           {"n_bars", texts.circleBars},
+                {"transverse", texts.transverse}, {"bending", texts.bending}};
   for (const auto& f : fields) {
     if (!fieldText(request, f.name, f.text)) {
       return refusal(f.name, std::string(f.name) + " is neither a number nor a text");

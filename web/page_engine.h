@@ -8,7 +8,7 @@ namespace mphi {
 
 // Request: {"values": {"b": "40", "h": "35", ..., "r": "0.02"}, "L": "200",
 // "model", "units", "bars_face", "bars_side", "legs_b", "legs_h", "shape",
-// "D", "n_bars", "transverse"}: the form's texts (or numbers), read with
+// "D", "n_bars", "transverse", "bending"}: the form's texts (or numbers), read with
 // mphi's number grammar and the request parser; any but the values may be
 // left out or empty, and a circle's D stands for its b and h. "model":
 // "both" (the default) or one model's name.
@@ -17,7 +17,8 @@ namespace mphi {
 // [one per model run: {"name", "words", "end", "end_words",
 // "end_attribute", "report" (mphi-report's JSON), "csv", "svg" (the M-phi
 // plot), "interaction_svg", "sweep_csv", "section" (SECTION's bytes, for
-// the model that writes it), "figures" (the figures' rows: group, label,
+// the model that writes it), "hinge_csv" and "hinge_svg" (the plastic
+// hinges, with a length), "figures" (the figures' rows: group, label,
 // id, JSON pointer into the report, digits, scale), "files" (downloads:
 // label, file name, key)}], "models_svg" with more than one} or {"ok":
 // false, "field": a form field or "", "message": the data check's own line

@@ -30,7 +30,7 @@ __version__ = _mphi.version
 __all__ = ["Section", "Curve", "InvalidSection", "DataWarning", "batch", "__version__"]
 
 # The words of a results table; every other result column is a number.
-_TEXT_COLUMNS = {"status", "end", "first_yield_by", "mode", "shear_class", "warnings"}
+_TEXT_COLUMNS = {"status", "end", "first_yield_by", "mode", "shear_class", "bending", "warnings"}
 
 
 class DataWarning(UserWarning):
@@ -155,22 +155,24 @@ class Section:
         values = ", ".join("%s=%r" % item for item in self.values.items())
         return "mphi.Section(%s, units=%r)" % (values, self.units)
 
-    def curve(self, P0, model="spec", length=None):
+    def curve(self, P0, model="spec", length=None, bending=None):
         """The moment-curvature curve under the axial load P0 (T, or kN
         with units "si"; compression positive), by `model` ("spec" or
-        "assessment"). With `length`, the cantilever column's length (cm,
-        or m with units "t-m" or "si"; 1 to 30 times the section's depth),
-        the drift too.
+        "assessment"). With `length`, the column's clear length (cm, or m
+        with units "t-m" or "si"; 1 to 30 times the section's depth), the
+        drift, the capacity, ASCE 41's parameters and the hinges too;
+        `bending` "single" (the default: a cantilever) or "double" (fixed
+        at both ends, two cantilevers of half the length).
 
         Raises InvalidSection when the load, or bar counts or a shape the
         model does not take, cannot be taken.
         """
-        curve = Curve(_made(self._native.curve(_number("P0", P0), model, length)))
+        curve = Curve(_made(self._native.curve(_number("P0", P0), model, length, bending)))
         for text in curve.warnings:
             warnings.warn(text, DataWarning, stacklevel=2)
         return curve
 
-    def sweep(self, loads=None, count=21, model="spec", length=None, jobs=None):
+    def sweep(self, loads=None, count=21, model="spec", length=None, jobs=None, bending=None):
         """The section at many axial loads, as mphi-sweep: one row per load
         with its status and the model's result columns, each name ending in
         its unit ("Mu_Tcm"). `loads` in T (kN with units "si"); by default
@@ -181,7 +183,7 @@ class Section:
         figure that does not exist is NaN, and the status says why.
         """
         native_loads = None if loads is None else [_number("loads", P) for P in loads]
-        names, rows = self._native.sweep(native_loads, count, model, length, jobs)
+        names, rows = self._native.sweep(native_loads, count, model, length, bending, jobs)
         return _frame(names, _mphi.typed_columns(names, rows, _TEXT_COLUMNS))
 
 
@@ -267,6 +269,37 @@ class Curve:
         ratio, None where it does not exist), "governing" and a "note";
         None without a length."""
         return self.to_dict()["capacity"]
+
+    @property
+    def asce41(self):
+        """ASCE 41-17's modelling parameters and acceptance criteria (Table
+        10-8) with a length: "a", "b", "c", "IO", "LS", "CP" (radians),
+        the inputs as taken ("nu", "rho_t", "VyE_VColOE"), "EIeff_EcIg",
+        "Ec_MPa", the yield rotation "theta_y" and the curve's
+        "theta_y_curve"; where there are none, "exists" is False with the
+        "reason". None without a length."""
+        return self.to_dict()["asce41"]
+
+    @property
+    def hinge(self):
+        """The column's plastic hinges as mphi-report --hinge writes them:
+        columns "source" ("curve", "asce41"), "point" (A, B, the curve's
+        limit states, C, D, E; then IO, LS, CP with their rotation only),
+        "theta_p_rad", "M_<unit>" and "M_over_My". A pandas DataFrame, or a
+        dict of lists without pandas; None without a length."""
+        h = self.to_dict()["hinge"]
+        if h is None:
+            return None
+        moment = "M_" + {"t-cm": "Tcm", "t-m": "Tm", "si": "kNm"}[self.to_dict()["units"]]
+        names = ["source", "point", "theta_p_rad", moment, "M_over_My"]
+        rows = []
+        for source in ("curve", "asce41"):
+            for p in h[source].get("points", []):
+                rows.append([source, p["point"], p["theta_p"], p[moment], p["M_over_My"]])
+        if h["asce41"]["exists"]:
+            rows += [["asce41", c, h["asce41"][c], float("nan"), float("nan")]
+                     for c in ("IO", "LS", "CP")]
+        return _frame(names, [[r[i] for r in rows] for i in range(len(names))])
 
     @property
     def shear(self):
@@ -378,7 +411,7 @@ def _assemble(read, names, cells):
     return _frame(header + names, given + results)
 
 
-def batch(table, model="spec", units="t-cm", length=None, jobs=None):
+def batch(table, model="spec", units="t-cm", length=None, jobs=None, bending=None):
     """A table of sections through the analysis, as mphi-batch.
 
     `table`: a pandas DataFrame, a list of dicts, or the path of a CSV
@@ -397,5 +430,5 @@ def batch(table, model="spec", units="t-cm", length=None, jobs=None):
     read = _read(table)
     _, header, rows, decimal_comma, _ = read
     names, cells, _ = _mphi.batch_rows(header, rows, decimal_comma, 0, {},
-                                       model, units, length, jobs)
+                                       model, units, length, bending, jobs)
     return _assemble(read, names, cells)

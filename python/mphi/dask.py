@@ -17,11 +17,11 @@ from . import _mphi
 __all__ = ["batch"]
 
 
-def _run_part(part, header, decimal_comma, model, units, length):
+def _run_part(part, header, decimal_comma, model, units, length, bending):
     rows, first_row, earlier_ids = part
     # One thread per task: the workers' own threads run the partitions.
     return _mphi.batch_rows(header, rows, decimal_comma, first_row, earlier_ids,
-                            model, units, length, 1)
+                            model, units, length, bending, 1)
 
 
 def _parts(rows, id_column, count):
@@ -42,10 +42,11 @@ def _parts(rows, id_column, count):
     return parts
 
 
-def batch(table, client=None, partitions=None, model="spec", units="t-cm", length=None):
+def batch(table, client=None, partitions=None, model="spec", units="t-cm", length=None,
+          bending=None):
     """mphi.batch with the rows spread over a Dask cluster.
 
-    `table`, `model`, `units` and `length` as for mphi.batch. `client`: a
+    `table`, `model`, `units`, `length` and `bending` as for mphi.batch. `client`: a
     distributed.Client (a real cluster, by its scheduler's address);
     without one, a LocalCluster on this machine, closed afterwards.
     `partitions`: how many pieces to cut the table into (default: four
@@ -64,7 +65,7 @@ def batch(table, client=None, partitions=None, model="spec", units="t-cm", lengt
             partitions = 4 * max(1, threads)
         futures = client.map(_run_part, _parts(rows, id_column, partitions), header=header,
                              decimal_comma=decimal_comma, model=model, units=units,
-                             length=length, pure=False)
+                             length=length, bending=bending, pure=False)
         answers = client.gather(futures)
     finally:
         if own:
@@ -78,5 +79,6 @@ def batch(table, client=None, partitions=None, model="spec", units="t-cm", lengt
         where = [part_names.index(n) if n in part_names else -1 for n in names]
         cells += [[row[i] if i >= 0 else "" for i in where] for row in part_cells]
     if not answers:  # a table without rows
-        names = _mphi.batch_rows(header, [], decimal_comma, 0, {}, model, units, length, 1)[0]
+        names = _mphi.batch_rows(header, [], decimal_comma, 0, {}, model, units, length,
+                                 bending, 1)[0]
     return mphi._assemble(read, names, cells)

@@ -129,7 +129,8 @@ TEST(DriftTest, HandWorkedCantilevers) {
     double fuOverFy, k, L, Lp;
   } cases[] = {{1.25, 0.05, 100, 44}, {1.5, 0.08, 1000, 102}, {1.6, 0.08, 1000, 102}};
   for (const auto& c : cases) {
-    const Drift d = columnDrift(cantilever(c.L, 500 * 0.0102f, 2, c.fuOverFy, 50, 1e-4), points);
+    const Drift d =
+        columnDrift(memberOf(c.L, Bending::Single, 500 * 0.0102f, 2, c.fuOverFy, 50, 1e-4), points);
     const double arm = c.L + 22;
     const double dY = 1e-4 * arm * arm / 3, dU = dY + 2e-4 * c.Lp * c.L;
     EXPECT_NEAR(d.column.Lsp, 22, 1e-5);
@@ -141,7 +142,8 @@ TEST(DriftTest, HandWorkedCantilevers) {
     EXPECT_NEAR(d.driftU, dU / c.L, 1e-8);
     EXPECT_NEAR(d.Vu, (1100 - 50 * dU) / c.L, 1e-6);
   }
-  const Drift d = columnDrift(cantilever(100, 500 * 0.0102f, 2, 1.25, 50, 1e-4), points);
+  const Drift d =
+      columnDrift(memberOf(100, Bending::Single, 500 * 0.0102f, 2, 1.25, 50, 1e-4), points);
   EXPECT_NEAR(d.deltaY, deltaY, 1e-7 * deltaY);
   ASSERT_EQ(d.curve.size(), 3u);
   EXPECT_NEAR(d.curve[1].delta, d.deltaY, 1e-12);

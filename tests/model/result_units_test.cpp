@@ -18,35 +18,52 @@ using json = nlohmann::ordered_json;
 struct Conversion {
   const char* tcm;  // the key's unit in t-cm ("_Tcm"), or a key of its own ("P0")
   const char* other;
-  double factor;  // to the other units
+  double factor;           // to the other units
+  const char* under = "";  // a key of its own: the part it belongs to
 };
 
 // By hand: a ton is 9.81 kN, a metre 100 cm, an MPa 0.0102 T/cm2 (the
 // single-precision 0.0102 the analysis has always converted with).
 constexpr double kMPa = 1 / static_cast<double>(0.0102f);
-const Conversion kSi[] = {
-    {"_Tcm", "_kNm", 0.0981}, {"_per_cm", "_per_m", 100}, {"_cm2", "_m2", 1e-4},
-    {"_cm", "_m", 0.01},      {"_T", "_kN", 9.81},        {"b", "b", 0.01},
-    {"h", "h", 0.01},         {"D", "D", 0.01},           {"d", "d", 0.01},
-    {"P0", "P0", 9.81},       {"Vn0", "Vn0", 9.81},       {"Vp", "Vp", 9.81},
-    {"fc", "fc", kMPa},       {"fy", "fy", kMPa}};
-const Conversion kTm[] = {{"_Tcm", "_Tm", 0.01}, {"_per_cm", "_per_m", 100},
-                          {"_cm2", "_m2", 1e-4}, {"_cm", "_m", 0.01},
-                          {"_T", "_T", 1},       {"b", "b", 0.01},
-                          {"h", "h", 0.01},      {"D", "D", 0.01},
-                          {"d", "d", 0.01},      {"P0", "P0", 1},
-                          {"Vn0", "Vn0", 1},     {"Vp", "Vp", 1},
-                          {"fc", "fc", 1e4},     {"fy", "fy", 1e4}};
+const Conversion kSi[] = {{"_Tcm", "_kNm", 0.0981},
+                          {"_per_cm", "_per_m", 100},
+                          {"_cm2", "_m2", 1e-4},
+                          {"_cm", "_m", 0.01},
+                          {"_T", "_kN", 9.81},
+                          {"b", "b", 0.01, "/section"},
+                          {"h", "h", 0.01, "/section"},
+                          {"D", "D", 0.01, "/section"},
+                          {"d", "d", 0.01, "/shear"},
+                          {"P0", "P0", 9.81, "/section"},
+                          {"Vn0", "Vn0", 9.81, "/shear"},
+                          {"Vp", "Vp", 9.81, "/shear"},
+                          {"fc", "fc", kMPa, "/section"},
+                          {"fy", "fy", kMPa, "/section"}};
+const Conversion kTm[] = {{"_Tcm", "_Tm", 0.01},
+                          {"_per_cm", "_per_m", 100},
+                          {"_cm2", "_m2", 1e-4},
+                          {"_cm", "_m", 0.01},
+                          {"_T", "_T", 1},
+                          {"b", "b", 0.01, "/section"},
+                          {"h", "h", 0.01, "/section"},
+                          {"D", "D", 0.01, "/section"},
+                          {"d", "d", 0.01, "/shear"},
+                          {"P0", "P0", 1, "/section"},
+                          {"Vn0", "Vn0", 1, "/shear"},
+                          {"Vp", "Vp", 1, "/shear"},
+                          {"fc", "fc", 1e4, "/section"},
+                          {"fy", "fy", 1e4, "/section"}};
 
 bool endsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 template <std::size_t N>
-const Conversion* conversionOf(const std::string& key, const Conversion (&table)[N]) {
+const Conversion* conversionOf(const std::string& where, const std::string& key,
+                               const Conversion (&table)[N]) {
   for (const Conversion& c : table) {
     const std::string unit = c.tcm;
-    if (unit[0] == '_' ? endsWith(key, unit) : key == unit) return &c;
+    if (unit[0] == '_' ? endsWith(key, unit) : key == unit && where == c.under) return &c;
   }
   return nullptr;
 }
@@ -83,7 +100,7 @@ void expectConverted(const json& base, const json& other, const Conversion (&tab
   auto b = base.begin();
   auto o = other.begin();
   for (; b != base.end(); ++b, ++o) {
-    const Conversion* c = conversionOf(b.key(), table);
+    const Conversion* c = conversionOf(where, b.key(), table);
     const std::string key = b.key();
     const std::string want =
         c == nullptr || c->tcm[0] != '_'

@@ -26,20 +26,21 @@ TEST(SummaryJsonTest, KeysAndNumbersRoundTrip) {
   const SectionCurve f = workedFile();
   const CurveFigures r = curveFigures(f.section, f.curve, withLength(200));
   const auto j = nlohmann::ordered_json::parse(summaryJson(f.section, f.curve, r));
-  EXPECT_EQ(keys(j),
-            (Keys{"units", "section", "rows", "first_yield", "peak", "ultimate", "end", "end_words",
-                  "note", "caltrans", "priestley", "drift", "shear", "capacity"}));
+  EXPECT_EQ(keys(j), (Keys{"units", "section", "rows", "first_yield", "peak", "ultimate", "end",
+                           "end_words", "note", "caltrans", "priestley", "drift", "shear",
+                           "capacity", "asce41", "hinge"}));
   EXPECT_EQ(keys(j["shear"]), (Keys{"d", "alpha", "Vn0", "Vp", "ratio", "class"}));
-  EXPECT_EQ(keys(j["capacity"]),
-            (Keys{"drift", "governing", "flexure", "bar_buckling", "shear", "note"}));
+  EXPECT_EQ(keys(j["capacity"]), (Keys{"drift", "governing", "flexure", "bar_buckling", "shear",
+                                       "axial_failure", "note"}));
   EXPECT_EQ(keys(j["section"]), (Keys{"b", "h", "P0", "fc", "fy", "steel_ratio"}));
   EXPECT_EQ(keys(j["first_yield"]), (Keys{"Ky", "My"}));
   EXPECT_EQ(keys(j["peak"]), (Keys{"Mu", "phi", "row"}));
   EXPECT_EQ(keys(j["ultimate"]), (Keys{"phi_u", "M", "row"}));
   EXPECT_EQ(keys(j["caltrans"]), (Keys{"K", "area", "Mp", "phi_yi", "mu_phi", "overstates"}));
   EXPECT_EQ(keys(j["priestley"]), (Keys{"Mn", "limit", "phi_y", "mu_phi"}));
-  EXPECT_EQ(keys(j["drift"]), (Keys{"L", "Lsp", "k", "Lp", "delta_y", "delta_u", "mu_delta",
-                                    "drift_u", "V_u", "stability_drift", "beyond_stability"}));
+  EXPECT_EQ(keys(j["drift"]),
+            (Keys{"L", "bending", "Ls", "Lsp", "k", "Lp", "delta_y", "delta_u", "mu_delta",
+                  "drift_u", "V_u", "stability_drift", "beyond_stability"}));
   EXPECT_EQ(j["rows"], 155);
   EXPECT_TRUE(j["end"].is_null());  // 0.8 Mu or a bar failure: SECTION does not tell
   EXPECT_NE(j["end_words"].get<std::string>().find("not known from SECTION"), std::string::npos);

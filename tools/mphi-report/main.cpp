@@ -28,7 +28,7 @@ int fail(const std::string& message, int status) {
 struct Wanted {
   std::string file = "SECTION", input;
   bool json = false;
-  std::string svg, csv, out;
+  std::string svg, csv, out, hinge;
   mphi::AnalysisOptions analysis;
 };
 
@@ -40,6 +40,10 @@ void addOptions(CLI::App& app, Wanted& w) {
   mphi::addAnalysisOptions(app, w.analysis);
   app.add_option("--svg", w.svg, "also draw the curve as an SVG picture")->type_name("OUT.svg");
   app.add_option("--csv", w.csv, "also write the computed rows as CSV")->type_name("OUT.csv");
+  app.add_option("--hinge", w.hinge,
+                 "with --length: also write the plastic hinges (from the curve and from ASCE "
+                 "41-17) as CSV")
+      ->type_name("FILE.csv");
   app.add_option("--out", w.out, "with --input and mphi's own model: write DIR/SECTION")
       ->type_name("DIR");
   app.add_flag("--json", w.json, "print one JSON object instead of the text");
@@ -92,7 +96,8 @@ int main(int argc, char** argv) {
       "curve out in process from the 22 values mphi reads, with the model --model names\n"
       "(default: mphi's own). Prints the section, first yield, peak, the ultimate point, how\n"
       "the curve ended, the idealisations with the curvature ductility, and with --length the\n"
-      "drift of a cantilever column (units T, cm).\n"
+      "drift, capacity, ASCE 41-17 parameters and plastic hinges of the column (a cantilever,\n"
+      "or fixed at both ends with --bending double; units T, cm).\n"
       "Exit status: 0 done; 1 an output file could not be written; 2 bad arguments or file;\n"
       "for --input, mphi's own status for bad input (24, 59, 64, 39, or 65).",
       kTool};
@@ -103,6 +108,9 @@ int main(int argc, char** argv) {
   mphi::Request request;
   std::string error;
   if (!mphi::requestOf(w.analysis, request, error)) return fail(error, mphi::kExitUsage);
+  if (!w.hinge.empty() && w.analysis.length.empty()) {
+    return fail("--hinge needs --length: a hinge is the column's", mphi::kExitUsage);
+  }
   const mphi::ModelEntry& model = *request.model;
   const mphi::Units units = mphi::unitsOf(w.analysis);
   mphi::Outputs out{kTool};
@@ -126,5 +134,6 @@ int main(int argc, char** argv) {
                         : std::string(kTool) + ": " + heading + "\n" + mphi::resultText(r, units));
   if (!w.svg.empty()) mphi::writeOutput(out, w.svg, mphi::resultPlot(r, units));
   if (!w.csv.empty()) mphi::writeOutput(out, w.csv, mphi::csvText(r.reported.curve, units));
+  if (!w.hinge.empty()) mphi::writeOutput(out, w.hinge, mphi::resultHingeCsv(r, units));
   return out.status;
 }
