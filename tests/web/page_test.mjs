@@ -132,6 +132,25 @@ check(await open("?shape=circular&D=60&n_bars=3&clearb1cm=4&dcm=2.5&dbcm=1.3&scc
 check((await page.$eval("#field-n_bars .error", e => e.textContent)).includes("at least 4 bars"),
       "the reason at n_bars");
 
+// The column in its frame: double curvature is two cantilevers of half the
+// length (every drift the same, the displacement twice), and the hinges are
+// drawn and offered, with ASCE 41's a.
+check(await open("?L=200&model=assessment") === "done", "the cantilever did not compute");
+const single = { drift: await figure("a-drift-ultimate"), delta: await figure("a-delta-ultimate"),
+                 a: await figure("a-asce41-a"), cap: await figure("a-cap-drift") };
+check(near(single.a, 0.02466, 1e-5), "ASCE 41's a: " + single.a);
+check((await page.$$("#assessment-hinge svg polyline.hinge-curve")).length === 1 &&
+      (await page.$$("#assessment-hinge svg polyline.hinge-asce41")).length === 1, "the hinges");
+check((await page.$$("#dl-assessment-hinge-csv")).length === 1, "the hinge's download");
+const hinge = await page.$eval("#dl-assessment-hinge-csv", async a => (await fetch(a.href)).text());
+check(hinge.startsWith("source,point,theta_p_rad,M_Tcm,M_over_My\n"), "the hinge's CSV");
+check(await open("?L=400&bending=double&model=assessment") === "done", "double did not compute");
+check((await page.$eval("#in-bending", i => i.value)) === "double", "the bending in the form");
+check(await figure("a-drift-ultimate") === single.drift && await figure("a-cap-drift") === single.cap &&
+      await figure("a-asce41-a") === single.a, "double curvature's drifts");
+check(Number(await figure("a-delta-ultimate")) === 2 * Number(single.delta),
+      "double curvature's displacement");
+
 check(errors.length === 0, "console errors: " + errors.join(" | "));
 await browser.close();
 if (failures.length > 0) {
