@@ -39,10 +39,10 @@ Hinge curveHinge(const Asce41& asce, const DriftCapacity& cap, const HingeInputs
   h.points = {{"A", 0, 0}, {"B", 0, h.My}};
   // The limit states past yield and before the capacity, in the order the
   // column reaches them.
-  std::vector<CurveState> states = in.states;
+  std::vector<HingeState> states = in.states;
   std::stable_sort(states.begin(), states.end(),
-                   [](const CurveState& a, const CurveState& b) { return a.drift < b.drift; });
-  for (const CurveState& s : states) {
+                   [](const HingeState& a, const HingeState& b) { return a.drift < b.drift; });
+  for (const HingeState& s : states) {
     if (s.drift > h.drift && s.drift < *cap.drift) {
       h.points.push_back({s.name, s.drift - h.drift, s.M});
     }

@@ -37,7 +37,7 @@ struct Hinge {
 };
 
 // A limit state on the curve: its name, its drift, its moment.
-struct CurveState {
+struct HingeState {
   const char* name;
   double drift = 0;
   double M = 0;
@@ -51,7 +51,7 @@ struct CurveState {
 struct HingeInputs {
   std::optional<double> My;
   std::optional<double> driftY;
-  std::vector<CurveState> states;
+  std::vector<HingeState> states;
   double Mpeak = 0;
   double L = 0;  // cm
   std::vector<DriftPoint> driftCurve;
