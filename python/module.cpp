@@ -3,13 +3,13 @@
 // as the tools, results as Python values and NumPy arrays. The analyses run
 // without the GIL, on the tools' thread pool. The public API, its
 // docstrings and its errors are the Python half's (mphi/__init__.py).
-#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -38,6 +38,15 @@ namespace py = pybind11;
 
 namespace mphi {
 namespace {
+
+// Values as a NumPy array of `dtype`, made by NumPy itself from their
+// bytes: the array's layout is NumPy's own, whichever NumPy is installed
+// (1 or 2), never assumed here.
+template <typename T>
+py::object numpyArray(const std::vector<T>& values, const char* dtype) {
+  const py::bytes raw(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+  return py::module_::import("numpy").attr("frombuffer")(raw, dtype).attr("copy")();
+}
 
 // (field, value, reason, message): the Python half raises InvalidSection
 // with it.
@@ -192,28 +201,21 @@ struct CurveResult {
   }
 
   py::dict rows() const {
-    const Curve& curve = result.reported.curve;
-    const std::size_t n = curve.points.size();
-    py::array_t<int> row(n);
-    py::array_t<double> phi(n), M(n), ef(n), c(n);
-    auto rowAt = row.mutable_unchecked<1>();
-    auto phiAt = phi.mutable_unchecked<1>(), MAt = M.mutable_unchecked<1>();
-    auto efAt = ef.mutable_unchecked<1>(), cAt = c.mutable_unchecked<1>();
-    for (std::size_t i = 0; i < n; ++i) {
-      const CurvePoint& p = curve.points[i];
-      const auto k = static_cast<py::ssize_t>(i);
-      rowAt(k) = p.row;
-      phiAt(k) = units.in(Quantity::Curvature, p.phi);
-      MAt(k) = units.in(Quantity::Moment, p.M);
-      efAt(k) = p.eps;
-      cAt(k) = std::isfinite(p.c) ? units.in(Quantity::Length, p.c) : std::nan("");
+    std::vector<std::int32_t> row;
+    std::vector<double> phi, M, ef, c;
+    for (const CurvePoint& p : result.reported.curve.points) {
+      row.push_back(p.row);
+      phi.push_back(units.in(Quantity::Curvature, p.phi));
+      M.push_back(units.in(Quantity::Moment, p.M));
+      ef.push_back(p.eps);
+      c.push_back(std::isfinite(p.c) ? units.in(Quantity::Length, p.c) : std::nan(""));
     }
     py::dict d;
-    d["row"] = row;
-    d["phi"] = phi;
-    d["M"] = M;
-    d["ef"] = ef;
-    d["c"] = c;
+    d["row"] = numpyArray(row, "int32");
+    d["phi"] = numpyArray(phi, "float64");
+    d["M"] = numpyArray(M, "float64");
+    d["ef"] = numpyArray(ef, "float64");
+    d["c"] = numpyArray(c, "float64");
     return d;
   }
 
@@ -248,25 +250,22 @@ std::variant<CurveResult, FaultTuple> curveOf(const Section& section, double loa
 // strings; strings always where the column is `text`.
 py::object columnOf(const std::vector<std::vector<std::string>>& rows, std::size_t column,
                     bool text) {
-  const auto n = static_cast<py::ssize_t>(rows.size());
-  py::array_t<long long> whole(n);
-  py::array_t<double> numbers(n);
-  auto wholeAt = whole.mutable_unchecked<1>();
-  auto numberAt = numbers.mutable_unchecked<1>();
+  std::vector<std::int64_t> whole(rows.size());
+  std::vector<double> numbers(rows.size());
   bool integers = !text, reals = !text;
-  for (py::ssize_t i = 0; i < n && reals; ++i) {
-    const std::string& cell = rows[static_cast<std::size_t>(i)][column];
+  for (std::size_t i = 0; i < rows.size() && reals; ++i) {
+    const std::string& cell = rows[i][column];
     char* end = nullptr;
     if (integers) {
       errno = 0;
-      wholeAt(i) = std::strtoll(cell.c_str(), &end, 10);
+      whole[i] = std::strtoll(cell.c_str(), &end, 10);
       integers = !cell.empty() && *end == '\0' && errno != ERANGE;
     }
-    numberAt(i) = cell.empty() ? std::nan("") : std::strtod(cell.c_str(), &end);
+    numbers[i] = cell.empty() ? std::nan("") : std::strtod(cell.c_str(), &end);
     reals = cell.empty() || (end != cell.c_str() && *end == '\0');
   }
-  if (integers && reals) return std::move(whole);
-  if (reals) return std::move(numbers);
+  if (integers && reals) return numpyArray(whole, "int64");
+  if (reals) return numpyArray(numbers, "float64");
   py::list strings(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) strings[i] = py::str(rows[i][column]);
   return py::module_::import("numpy").attr("array")(strings, py::arg("dtype") = "object");
