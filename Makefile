@@ -7,8 +7,11 @@
 #              mphi-batch on the example table of columns
 #   make test  sanitised build of everything, then every test, then the page
 #              in headless Chromium, then the Python package with pytest and
-#              installed by pip into build/venv, then the documentation's
-#              links and examples
+#              installed by pip into build/venv, then the column exported to
+#              OpenSees and run there, then the documentation's links and
+#              examples
+#   make peers mphi beside OpenSees and concreteproperties on the same
+#              sections: the moments, their agreement and the time per curve
 #   make web   build/web/mphi.html: the analysis as WebAssembly in one page
 #   make bench benchmarks of the analysis, sweep and batch; 1000 sections as
 #              mphi processes against one mphi-batch run; the Python package's
@@ -24,7 +27,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: validate all run test bench fuzz fuzz-deps exhaustive deps test-deps bench-deps clean web web-deps \
-  web-engine web-test web-compare python-deps python-test python-test-deps
+  web-engine web-test web-compare python-deps python-test python-test-deps peers peers-deps opensees-test
 
 all: deps python-deps
 	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DMPHI_OUTPUT_DIR=$(CURDIR)/$(BUILD) \
@@ -52,6 +55,7 @@ test: deps test-deps
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) web-test
 	$(MAKE) python-test
+	$(MAKE) opensees-test
 	$(PYTHON) tests/docs/check_docs.py
 
 # The Python package of the optimised build against the tools, then
@@ -67,6 +71,18 @@ python-test: all python-test-deps
 	cd $(BUILD) && venv/bin/python -c 'import mphi; assert "/venv/" in mphi.__file__, mphi.__file__' \
 	  && MPLBACKEND=Agg venv/bin/python $(PYTEST) -k 'worked or section_text or to_dict' \
 	  $(CURDIR)/tests/python
+
+# The column exported by mphi-report --opensees and run in OpenSeesPy, from
+# the peers' virtual environment with the package built by `make all`.
+PEERS := $(BUILD)/peers
+PEERS_ENV := MPHI_BIN=$(CURDIR)/$(BUILD) PYTHONPATH=$(CURDIR)/$(BUILD)/python:$(CURDIR)/tests/opensees
+opensees-test: all peers-deps
+	cd $(BUILD) && $(PEERS_ENV) peers/bin/python $(PYTEST) $(CURDIR)/tests/opensees
+
+# The same sections through mphi, OpenSees and concreteproperties, timed in
+# one process; docs/performance.md holds a run.
+peers: all peers-deps
+	$(PEERS_ENV) $(PEERS)/bin/python bench/peers.py
 
 # The page: the analysis compiled to WebAssembly by Debian's emscripten
 # from the same CMake targets as the native build, inlined with its worker
@@ -160,10 +176,23 @@ exhaustive: deps test-deps
 # machine, CLI11, nlohmann/json and libcsv may not. Install only what is
 # missing. GoogleTest and Google Benchmark only for `make test` and `make
 # bench`.
+# And the peers the tests compare with, from PyPI: OpenSeesPy and
+# concreteproperties, pinned with all they pull in, in a virtual
+# environment of their own under build/ (nothing a user runs imports them);
+# made again when the pins change.
 deps:
 	@command -v cmake >/dev/null && command -v g++ >/dev/null && test -f /usr/include/CLI/CLI.hpp \
 	  && test -f /usr/include/nlohmann/json.hpp && test -f /usr/include/csv.h || { \
 	  apt-get update && apt-get install -y g++ cmake make libcli11-dev nlohmann-json3-dev libcsv-dev; }
+	@$(MAKE) peers-deps
+
+peers-deps:
+	@command -v tclsh >/dev/null && $(PYTHON) -c 'import ensurepip' 2>/dev/null || { \
+	  apt-get update && apt-get install -y tcl python3-venv; }
+	@cmp -s tests/opensees/requirements.txt $(PEERS)/requirements.txt || { \
+	  rm -rf $(PEERS) && $(PYTHON) -m venv $(PEERS) \
+	  && $(PEERS)/bin/python -m pip install -q --disable-pip-version-check -r tests/opensees/requirements.txt \
+	  && cp tests/opensees/requirements.txt $(PEERS)/requirements.txt; }
 
 # The Python module's build: Debian's interpreter with its headers,
 # pybind11 and NumPy.

@@ -188,6 +188,10 @@ ModelEntry assessmentModelEntry() {
   for (const ResultColumn& c : capacityColumns()) m.columns.push_back(c);
   m.capacity = [](const SectionResult& r) -> const DriftCapacity& { return figuresOf(r).capacity; };
   m.frame = [](const SectionResult& r) -> const FrameFigures& { return figuresOf(r).frame; };
+  m.openSees = [](const SectionResult& r, std::string& why) {
+    return openSeesColumn(r.section, r.analysis, r.curve, figuresOf(r), why);
+  };
+  m.noOpenSees = nullptr;
   m.json = json;
   m.text = [](const SectionResult& r, const Units& u) {
     return limitStateText(r.section, r.curve, figuresOf(r), kWords, u);

@@ -12,6 +12,7 @@
 #include "curve/analysis.h"
 #include "figures/capacity.h"
 #include "figures/hinge.h"
+#include "figures/opensees_column.h"
 #include "model/section_result.h"
 #include "section/fault.h"
 #include "section/units.h"
@@ -92,6 +93,10 @@ struct ModelEntry {
   // what it adds in its frame: ASCE 41's parameters and the hinges.
   const DriftCapacity& (*capacity)(const SectionResult& result);
   const FrameFigures& (*frame)(const SectionResult& result);
+  // The column as OpenSees models it, or nullopt with why not; nullptr
+  // for a model that gives none, and `noOpenSees` says why.
+  std::optional<OpenSeesColumn> (*openSees)(const SectionResult& result, std::string& why);
+  const char* noOpenSees;
   std::string (*json)(const SectionResult& result, const Units& units);
   std::string (*text)(const SectionResult& result, const Units& units);
   std::string (*plot)(const SectionResult& result, const Units& units);

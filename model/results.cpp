@@ -11,6 +11,7 @@
 #include "section/plausibility.h"
 #include "textio/formatted.h"
 #include "textio/number_text.h"
+#include "textio/version.h"
 
 namespace mphi {
 namespace {
@@ -111,6 +112,29 @@ std::string resultPlot(const SectionResult& r, const Units& units) {
 
 std::string resultHingeCsv(const SectionResult& r, const Units& units) {
   return hingeCsv(r.model->frame(r), units);
+}
+
+std::optional<std::string> resultOpenSees(const SectionResult& r, const std::string& fileName,
+                                          const std::string& source, const std::string& writer,
+                                          std::string& why) {
+  const std::optional<ScriptLanguage> language = scriptLanguage(fileName);
+  if (!language) {
+    why = fileName + ": name a .py or a .tcl file";
+    return std::nullopt;
+  }
+  if (!r.model->openSees) {
+    why = r.model->noOpenSees;
+    return std::nullopt;
+  }
+  const std::optional<OpenSeesColumn> column = r.model->openSees(r, why);
+  if (!column) return std::nullopt;
+  const bool twice = r.analysis.bending == Bending::Double;
+  return openSeesScript(
+      *column, *language,
+      {"The column of " + source + " as OpenSees models: its length " +
+           doubleText(r.analysis.length) + " cm, " + (twice ? "double" : "single") +
+           " curvature, by the " + r.model->words + ".",
+       "Written by " + writer + " " + kVersion + "."});
 }
 
 std::string resultStatus(const SectionResult& r, const Units& units) {

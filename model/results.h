@@ -10,6 +10,7 @@
 #include "model/admission.h"
 #include "model/model_table.h"
 #include "model/section_result.h"
+#include "report/opensees_script.h"
 #include "section/units.h"
 
 namespace mphi {
@@ -27,6 +28,14 @@ std::string resultPlot(const SectionResult& result, const Units& units = {});
 // The column's plastic hinges, from its curve and from ASCE 41, as CSV:
 // source,point,theta_p_rad,M_<unit>,M_over_My.
 std::string resultHingeCsv(const SectionResult& result, const Units& units = {});
+
+// The column as an OpenSees script (report/opensees_script.h), its
+// language by the ending of `fileName`, its header naming the `source` of
+// the section and the `writer`; nullopt with `why` where there is none: a
+// name neither .py nor .tcl, or a model or column that gives none.
+std::optional<std::string> resultOpenSees(const SectionResult& result, const std::string& fileName,
+                                          const std::string& source, const std::string& writer,
+                                          std::string& why);
 
 // "ok", or why the result gives fewer figures: "no equilibrium: the axial
 // load exceeds ...", "too few rows to idealise (...)".

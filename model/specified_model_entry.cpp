@@ -200,6 +200,10 @@ ModelEntry specifiedModelEntry() {
   for (const ResultColumn& c : capacityColumns()) m.columns.push_back(c);
   m.capacity = [](const SectionResult& r) -> const DriftCapacity& { return figuresOf(r).capacity; };
   m.frame = [](const SectionResult& r) -> const FrameFigures& { return figuresOf(r).frame; };
+  m.openSees = nullptr;
+  m.noOpenSees =
+      "the specified model's laws have no limit strains (its cover never spalls, its core never "
+      "crushes, its bars never fracture): export --model assessment";
   m.json = [](const SectionResult& r, const Units& u) {
     return summaryJson(r.reported.section, r.reported.curve, figuresOf(r), u);
   };

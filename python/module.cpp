@@ -419,5 +419,12 @@ PYBIND11_MODULE(_mphi, m) {
       .def("idealisation",
            [](const CurveResult& c) { return c.model().idealisationJson(c.result, c.units); })
       .def("model", [](const CurveResult& c) { return c.model().name; })
+      .def("opensees",
+           [](const CurveResult& c, const std::string& fileName, const std::string& source) {
+             std::string why;
+             const std::optional<std::string> script =
+                 resultOpenSees(c.result, fileName, source, "mphi for Python", why);
+             return script ? py::make_tuple(*script, py::none()) : py::make_tuple(py::none(), why);
+           })
       .def("svg", [](const CurveResult& c) { return resultPlot(c.result, c.units); });
 }

@@ -167,7 +167,8 @@ class Section:
         Raises InvalidSection when the load, or bar counts or a shape the
         model does not take, cannot be taken.
         """
-        curve = Curve(_made(self._native.curve(_number("P0", P0), model, length, bending)))
+        curve = Curve(_made(self._native.curve(_number("P0", P0), model, length, bending)),
+                      "%r at P0 = %r" % (self, P0))
         for text in curve.warnings:
             warnings.warn(text, DataWarning, stacklevel=2)
         return curve
@@ -194,8 +195,9 @@ class Curve:
     None. Everything is worked out when first asked for.
     """
 
-    def __init__(self, native):
+    def __init__(self, native, source="a section"):
         self._native = native
+        self._source = source
         self._dict = None
         self._rows = None
 
@@ -307,6 +309,22 @@ class Curve:
         "alpha", "Vn0", "Vp" = Mu/L, their "ratio" and the "class"
         ("flexure", "flexure_shear" or "shear"); None without a length."""
         return self.to_dict()["shear"]
+
+    def opensees(self, path):
+        """Writes the column as OpenSees models to `path`, as mphi-report
+        --opensees does: OpenSeesPy for a name ending in .py, OpenSees' Tcl
+        for .tcl. The fibre model and the lumped model with a pushover of
+        each to its target drift, in N, mm and MPa; running the script
+        writes its pushovers beside it. Needs the assessment model and a
+        length; raises ValueError where there is no such column (the
+        specified model, no length, no plastic hinge) or no such name."""
+        script, why = self._native.opensees(str(path), self._source)
+        if script is None:
+            raise ValueError(why)
+        temporary = str(path) + ".tmp"
+        with open(temporary, "w") as out:
+            out.write(script)
+        os.replace(temporary, str(path))
 
     @property
     def section_text(self):

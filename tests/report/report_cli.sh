@@ -150,6 +150,17 @@ refuse "length in cm taken as m" 2 "mphi-report: --length: L = 300 m is 857 time
 refuse "length in m taken as cm" 2 "mphi-report: --length: L = 3 cm is 0.0857 times the section depth" \
   --input "$input" --length 3
 refuse "SECTION's length" 2 "mphi-report: --length: L = 2000 cm is 57.1 times" SECTION --length 2000
+# The column for OpenSees: only the assessment model's, and only of a length.
+refuse "OpenSees, the specified model" 2 "mphi-report: --opensees: the specified model's laws have no limit strains" \
+  --input "$input" --length 200 --opensees column.py
+refuse "OpenSees without a length" 2 "mphi-report: --opensees needs --length" \
+  --input "$input" --model assessment --opensees column.py
+refuse "OpenSees, neither Python nor Tcl" 2 "mphi-report: --opensees column.txt: name a .py or a .tcl file" \
+  --input "$input" --model assessment --length 200 --opensees column.txt
+ls column.* 2>/dev/null && { echo "a refused OpenSees script was written"; failed=1; }
+"$report" --input "$input" --model assessment --length 200 --opensees column.tcl >out 2>err
+check "OpenSees in Tcl" 0 $?
+grep -q "^ *uniaxialMaterial Concrete04 1 -30.5973" column.tcl || { echo "no core in column.tcl"; failed=1; }
 "$report" SECTION --svg "$work/no/such/dir/plot.svg" >out 2>err
 check "unwritable SVG" 1 $?
 grep -qxF "mphi-report: cannot write $work/no/such/dir/plot.svg: No such file or directory" err \

@@ -28,7 +28,7 @@ int fail(const std::string& message, int status) {
 struct Wanted {
   std::string file = "SECTION", input;
   bool json = false;
-  std::string svg, csv, out, hinge;
+  std::string svg, csv, out, hinge, opensees;
   mphi::AnalysisOptions analysis;
 };
 
@@ -44,6 +44,11 @@ void addOptions(CLI::App& app, Wanted& w) {
                  "with --length: also write the plastic hinges (from the curve and from ASCE "
                  "41-17) as CSV")
       ->type_name("FILE.csv");
+  app.add_option("--opensees", w.opensees,
+                 "with --input, --model assessment and --length: also write the column as an "
+                 "OpenSees model (fibre and lumped) with a pushover of each, in Python or Tcl by "
+                 "the name's ending")
+      ->type_name("FILE.py|FILE.tcl");
   app.add_option("--out", w.out, "with --input and mphi's own model: write DIR/SECTION")
       ->type_name("DIR");
   app.add_flag("--json", w.json, "print one JSON object instead of the text");
@@ -111,7 +116,16 @@ int main(int argc, char** argv) {
   if (!w.hinge.empty() && w.analysis.length.empty()) {
     return fail("--hinge needs --length: a hinge is the column's", mphi::kExitUsage);
   }
+  if (!w.opensees.empty() && !mphi::scriptLanguage(w.opensees)) {
+    return fail("--opensees " + w.opensees + ": name a .py or a .tcl file", mphi::kExitUsage);
+  }
+  if (!w.opensees.empty() && w.analysis.length.empty()) {
+    return fail("--opensees needs --length: the model is the column's", mphi::kExitUsage);
+  }
   const mphi::ModelEntry& model = *request.model;
+  if (!w.opensees.empty() && !model.openSees) {
+    return fail(std::string("--opensees: ") + model.noOpenSees, mphi::kExitUsage);
+  }
   const mphi::Units units = mphi::unitsOf(w.analysis);
   mphi::Outputs out{kTool};
   mphi::SectionResult r;
@@ -127,6 +141,12 @@ int main(int argc, char** argv) {
     return status;
   }
   const std::string heading = w.input.empty() ? w.file : w.input;
+  std::optional<std::string> script;
+  if (!w.opensees.empty()) {
+    std::string why;
+    script = mphi::resultOpenSees(r, w.opensees, heading, kTool, why);
+    if (!script) return fail("--opensees: " + why, mphi::kExitUsage);
+  }
   mphi::warnAll(kTool, r.warnings);
   mphi::printOutput(out, "the summary",
                     w.json
@@ -135,5 +155,6 @@ int main(int argc, char** argv) {
   if (!w.svg.empty()) mphi::writeOutput(out, w.svg, mphi::resultPlot(r, units));
   if (!w.csv.empty()) mphi::writeOutput(out, w.csv, mphi::csvText(r.reported.curve, units));
   if (!w.hinge.empty()) mphi::writeOutput(out, w.hinge, mphi::resultHingeCsv(r, units));
+  if (script) mphi::writeOutput(out, w.opensees, *script);
   return out.status;
 }
