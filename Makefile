@@ -44,6 +44,10 @@ run: all
 	@echo "---- mphi-sweep: 21 loads (build/run/interaction.svg, curves.svg, sweep.csv) ----"
 	cd $(BUILD)/run && ../mphi-sweep ../../examples/worked-example.in --csv sweep.csv \
 	  --svg interaction.svg --curves-svg curves.svg && cut -d, -f1-7,10,13 sweep.csv
+	@echo "---- mphi-report: sections written by name, in kgf/cm2, SI and psi ----"
+	cd $(BUILD)/run && for s in school-column:300 bridge-pier:900 us-column:360; do \
+	  ../mphi-report --input ../../examples/$${s%%:*}.txt --model assessment --length $${s#*:} \
+	  | grep -E '^mphi-report|^  dcm|^Drift capacity'; done
 	@echo "---- mphi-batch: examples/columns.csv (build/run/columns-results.csv) ----"
 	cd $(BUILD)/run && ../mphi-batch ../../examples/columns.csv --csv columns-results.csv --out columns \
 	  && cat columns-results.csv

@@ -167,11 +167,13 @@ SectionTable sectionTableOf(std::vector<std::string> header,
   std::string missing;
   std::size_t count = 0;
   // A table of circular sections gives D for b and h, and their bars
-  // instead of r.
+  // instead of r, as a table of explicit bars does; a row without them
+  // is refused for its blank r.
   const bool circles = table.columns.count("D") != 0;
+  const bool bars = circles || table.columns.count("bars_face") != 0;
   for (const Known& k : known) {
     if (!k.required || table.columns.count(k.name) != 0) continue;
-    if (circles && (k.name == "b" || k.name == "h" || k.name == "r")) continue;
+    if ((circles && (k.name == "b" || k.name == "h")) || (bars && k.name == "r")) continue;
     missing += (missing.empty() ? "" : ", ") + k.name;
     ++count;
   }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "textio/plain_numbers.h"
+
 namespace mphi {
 namespace {
 
@@ -59,7 +61,7 @@ std::string labelSvg(const Label& l) {
   std::string s = "<text x=\"" + num(l.x) + "\" y=\"" + num(l.y) + "\" font-size=\"" + num(l.size) +
                   "\" text-anchor=\"" + anchorName(l.anchor) + "\"";
   if (l.vertical) s += " transform=\"rotate(-90 " + num(l.x) + " " + num(l.y) + ")\"";
-  return s + l.attributes + ">" + escaped(l.text) + "</text>\n";
+  return s + l.attributes + ">" + escaped(plainNumbers(l.text)) + "</text>\n";
 }
 
 namespace {
@@ -451,7 +453,7 @@ std::string svgDocument(double width, double height, const std::string& title,
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + num(height) +
          "\" viewBox=\"0 0 " + w + " " + num(height) + "\" font-family=\"" + kFont + "\">\n";
-  svg += "<title>" + escaped(title) + "</title>\n";
+  svg += "<title>" + escaped(plainNumbers(title)) + "</title>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   return svg + body + "</svg>\n";
 }

@@ -22,12 +22,12 @@ ShearStrength shearStrength(const ColumnSI& c, double Mu) {
   const double concrete =
       0.5 * root / aspect * std::sqrt(std::max(0.0, 1 + c.P / (0.5 * root * c.Ag))) * 0.8 * c.Ag;
   const double Vn0 = v.alpha * c.Av * c.fyh * d / c.s + concrete;  // N
-  // The moment back in N.mm as the models work it (the reverse of their
-  // N.mm to T.cm), over the shear span.
-  const double Vp = Mu / kTonCmPerNmm / c.Ls;
+  // Vp = Mu/Ls from the moment as it is shown (T.cm over cm), so that the
+  // printed Vp is the printed Mu over Ls in every unit, and Vp/Vn0 the
+  // ratio of the two shown.
   v.Vn0 = Vn0 / kNewtonsPerTon;
-  v.Vp = Vp / kNewtonsPerTon;
-  v.ratio = Vp / Vn0;
+  v.Vp = Mu / (c.Ls / kMmPerCm);
+  v.ratio = v.Vp / v.Vn0;
   v.shearClass = v.ratio <= 0.6   ? ShearClass::Flexure
                  : v.ratio <= 1.0 ? ShearClass::FlexureShear
                                   : ShearClass::Shear;

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <tuple>
 
 #include "frontend/tool_status.h"
 #include "model/model_table.h"
 #include "model/request_texts.h"
+#include "textio/edit_distance.h"
 
 namespace mphi {
 
@@ -76,10 +78,59 @@ std::string lengthLine(const Refusal& refusal, const AnalysisOptions& o) {
          " with --units " + o.units;
 }
 
-ToolAdmission admitInput(const SectionData& values, const Request& request,
+namespace {
+
+std::string optionOf(const std::string& field);
+
+// "col.txt, line 3" where a named section gave the field, else the name.
+std::string placeOf(const SectionSource& source, const std::string& name,
+                    const std::string& field) {
+  if (!source.named) return name;
+  const auto at = source.named->lines.find(field);
+  return at == source.named->lines.end() ? name : name + ", line " + std::to_string(at->second);
+}
+
+// The request's texts a named section gave that an option gave too.
+std::string givenTwice(const SectionSource& source, const AnalysisOptions& o,
+                       const std::string& name) {
+  const RequestTexts& t = source.named->typed.request;
+  for (const auto& [field, mine, option] : {std::tuple{"shape", &t.shape, &o.shape},
+                                            {"n_bars", &t.circleBars, &o.circleBars},
+                                            {"bars_face", &t.barsFace, &o.face},
+                                            {"bars_side", &t.barsSide, &o.side},
+                                            {"legs_b", &t.legsB, &o.legsB},
+                                            {"legs_h", &t.legsH, &o.legsH},
+                                            {"transverse", &t.transverse, &o.transverse}}) {
+    if (!mine->empty() && !option->empty()) {
+      return placeOf(source, name, field) + ": " +
+             (field == std::string("n_bars") ? "bars" : field) + " is given here and by " +
+             optionOf(field) + ": give it once";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+ToolAdmission admitInput(const SectionSource& source, const Request& request,
                          const AnalysisOptions& o, const std::string& name) {
   ToolAdmission out;
-  const Admission a = admit(ReadSection{values, request, formatOf(o), !o.length.empty(), {}});
+  Admission a = [&] {
+    if (!source.named) {
+      return admit(ReadSection{source.section, request, formatOf(o), !o.length.empty(), {}});
+    }
+    TypedSection typed = source.named->typed;
+    typed.base = request;
+    typed.format = formatOf(o);
+    return admit(typed);
+  }();
+  if (source.named) {
+    out.error = givenTwice(source, o, name);
+    if (!out.error.empty()) {
+      out.status = kExitUsage;
+      return out;
+    }
+  }
   if (const Admitted* admitted = std::get_if<Admitted>(&a)) {
     out.admitted = *admitted;
     return out;
@@ -87,7 +138,10 @@ ToolAdmission admitInput(const SectionData& values, const Request& request,
   const Refusal& r = std::get<Refusal>(a);
   const bool length = r.stage == RefusalStage::Length;
   out.status = length ? kExitUsage : kExitInvalidData;
-  out.error = length ? lengthLine(r, o) : name + ": " + r.message;
+  // A value typed in the wrong unit is named where it was given, whatever
+  // it made fail.
+  const std::string& field = r.slip ? r.slip->field : r.fault.field;
+  out.error = length ? lengthLine(r, o) : placeOf(source, name, field) + ": " + r.message;
   return out;
 }
 
@@ -169,21 +223,6 @@ void addVersion(CLI::App& app, const std::string& tool) {
 }
 
 namespace {
-
-std::size_t editDistance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
 
 // " (did you mean --length?)" for an option name not far from one of the
 // tool's, or empty.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/section_source.h"
 #include "model/admission.h"
 #include "section/units.h"
 #include "textio/version.h"
@@ -37,7 +38,10 @@ struct ToolAdmission {
   int status = 0;
   std::string error;
 };
-ToolAdmission admitInput(const SectionData& values, const Request& request,
+// A section written by name gives its own bars and ties; an option that
+// gives one of them too is refused ("col.txt, line 4: shape is given here
+// and by --shape: give it once").
+ToolAdmission admitInput(const SectionSource& source, const Request& request,
                          const AnalysisOptions& options, const std::string& name);
 // The same for a SECTION file read back.
 ToolAdmission admitFileInput(const SectionCurve& file, const Request& request,

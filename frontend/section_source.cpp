@@ -1,5 +1,7 @@
 #include "frontend/section_source.h"
 
+#include <utility>
+
 #include "frontend/input_file.h"
 #include "frontend/tool_status.h"
 #include "section/section_input.h"
@@ -15,6 +17,17 @@ SectionSource readSectionSource(const std::string& path) {
   if (!readWholeFile(path, text, reason)) {
     in.status = standardInput ? kErrorDuringRead : kExitUsage;
     in.error = (standardInput ? "cannot read " : "cannot open ") + name + ": " + reason;
+    return in;
+  }
+  if (isNamedSection(text)) {
+    NamedSource named;
+    if (const std::optional<NamedFault> f = readNamedSection(text, named.typed, named.lines)) {
+      in.status = kExitInvalidData;
+      in.error =
+          name + (f->line > 0 ? ", line " + std::to_string(f->line) : "") + ": " + f->message;
+    } else {
+      in.named = std::move(named);
+    }
     return in;
   }
   const ReadResult read = readSectionValues(text, in.section);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/section_check.h"
+#include "section/bar_sizes.h"
 #include "section/section_values.h"
 #include "textio/blanks.h"
 #include "textio/formatted.h"
@@ -145,11 +146,23 @@ std::variant<ReadSection, Refusal> readTyped(const TypedSection& t) {
     const std::string why = readValue(D, factorOf(t, "D"), t.format.decimalComma, diameter);
     if (!why.empty()) return valueRefusal("D", D, why);
   }
+  // Explicit bars are their own steel too.
+  const bool ownBars = circle || read.request.analysis.bars.has_value();
   SectionData& s = read.values;
   for (const SectionValue* v : givenValues()) {
     const std::string name = v->name, text = textOf(t, name);
     const bool side = name == "b" || name == "h";
-    if (circle && isBlank(text) && ((side && hasD) || name == "r")) continue;
+    if (isBlank(text) && ((circle && side && hasD) || (ownBars && name == "r"))) continue;
+    if ((name == "dcm" || name == "dbcm") && looksLikeBar(text)) {
+      const std::optional<BarSize> bar = barSize(text);
+      if (!bar) return valueRefusal(name, text, "is not a bar designation: " + barSizeWords());
+      // The diameter in cm, whatever unit the value's column names.
+      s.*v->member = static_cast<float>(bar->mm / kMmPerCm);
+      GivenUnit given = givenUnit(t.units, name, "cm");
+      given.bar = trimmed(text) + " (" + bar->standard + ")";
+      read.given[name] = given;
+      continue;
+    }
     const std::string why = readValue(text, factorOf(t, name), t.format.decimalComma, s.*v->member);
     if (!why.empty()) return valueRefusal(name, text, why);
     if (side && hasD && s.*v->member != diameter) {
@@ -159,7 +172,7 @@ std::variant<ReadSection, Refusal> readTyped(const TypedSection& t) {
   }
   if (hasD) s.b = s.h = diameter;
   for (const auto& [name, unit] : t.units) {
-    if (findSectionValue(name) != nullptr) read.given[name] = unit;
+    if (findSectionValue(name) != nullptr) read.given.emplace(name, unit);
   }
   for (const auto& [name, unit] : t.named) read.given[name] = unit;
   return read;

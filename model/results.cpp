@@ -9,6 +9,7 @@
 #include "model/request_texts.h"
 #include "report/frame_report.h"
 #include "section/plausibility.h"
+#include "section/section_values.h"
 #include "textio/formatted.h"
 #include "textio/number_text.h"
 #include "textio/version.h"
@@ -77,6 +78,9 @@ SectionResult analyse(const Admitted& admitted) {
   m.figures(r);
   std::vector<Warning> data = dataWarnings(r, admitted.given());
   r.warnings.insert(r.warnings.begin(), data.begin(), data.end());
+  for (const auto& [name, given] : admitted.given()) {
+    if (!given.bar.empty()) r.barNames[name] = given.bar;
+  }
   return r;
 }
 
@@ -99,11 +103,26 @@ std::string resultJson(const SectionResult& r, const Units& units) {
   nlohmann::ordered_json j = nlohmann::ordered_json::parse((*r.model).json(r, units));
   j["warnings"] = nlohmann::ordered_json::array();
   for (const Warning& w : r.warnings) j["warnings"].push_back(w.text);
+  if (!r.barNames.empty()) j["bar_names"] = r.barNames;
   return j.dump(2) + "\n";
 }
 
 std::string resultText(const SectionResult& r, const Units& units) {
-  return (*r.model).text(r, units);
+  std::string text = (*r.model).text(r, units);
+  // The diameters the bars' designations gave, first among the section's
+  // values.
+  std::string bars;
+  for (const SectionValue* v : givenValues()) {
+    const auto at = r.barNames.find(v->name);
+    if (at == r.barNames.end()) continue;
+    const std::string& name = at->first;
+    const std::string& bar = at->second;
+    bars += (bars.empty() ? "  " : ", ") + name + " = " + bar + ": " +
+            formatted("%g ", units.in(Quantity::Length, r.section.*v->member)) +
+            units.text(Quantity::Length);
+  }
+  if (!bars.empty()) text.insert(text.find('\n') + 1, bars + "\n");
+  return text;
 }
 
 std::string resultPlot(const SectionResult& r, const Units& units) {

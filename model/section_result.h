@@ -6,6 +6,8 @@
 #pragma once
 
 #include <any>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "curve/analysis.h"
@@ -29,6 +31,8 @@ struct SectionResult {
   // What is valid but suspect: data far from real columns, limit states
   // past the P-delta stability drift.
   std::vector<Warning> warnings;
+  // Bars given by their designation, by the value's name: "D25 (CNS 560)".
+  std::map<std::string, std::string> barNames;
 };
 
 }  // namespace mphi

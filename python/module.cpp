@@ -164,8 +164,10 @@ std::variant<Section, FaultTuple> makeSection(const py::dict& values, const py::
                                                               : std::string();
   };
   for (const auto& [name, value] : values) {
+    // A bar's designation as it was typed; every other value a number.
     typed.texts[name.cast<std::string>()] =
-        textOf(number(values, name.cast<std::string>().c_str()));
+        py::isinstance<py::str>(value) ? value.cast<std::string>()
+                                       : textOf(number(values, name.cast<std::string>().c_str()));
   }
   RequestTexts& texts = typed.request;
   texts.barsFace = textOf(number(request, "bars_face"));

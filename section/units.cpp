@@ -156,18 +156,34 @@ std::string loadText(float P0, const Units& u) {
 namespace {
 
 // As the analysis converts: T/cm2 and MPa by 0.0102, tons and newtons by
-// 9810.
+// 9810. The others go to MPa or newtons by their exact definitions first:
+// kgf/cm2 by standard gravity, the inch by 25.4 mm, the pound-force by
+// 4.448 221 615 260 5 N.
+constexpr double kMPa = kTonPerCm2InMPa, kTon = kNewtonsPerTon;
+constexpr double kKgfPerCm2InMPa = 0.0980665, kPsiInMPa = 0.00689475729316836;
+constexpr double kLbfInN = 4.4482216152605, kInchInCm = 2.54;
+
 const NamedUnit kNamedUnits[] = {
     {Quantity::Length, "mm", 1 / static_cast<double>(kMmPerCm), "mm"},
     {Quantity::Length, "cm", 1, "cm"},
     {Quantity::Length, "m", kCmPerM, "m"},
-    {Quantity::Stress, "mpa", kTonPerCm2InMPa, "MPa"},
-    {Quantity::Stress, "gpa", 1000 * static_cast<double>(kTonPerCm2InMPa), "GPa"},
+    {Quantity::Length, "in", kInchInCm, "in"},
+    {Quantity::Length, "ft", 12 * kInchInCm, "ft"},
+    {Quantity::Stress, "mpa", kMPa, "MPa"},
+    {Quantity::Stress, "gpa", 1000 * kMPa, "GPa"},
     {Quantity::Stress, "t/cm2", 1, "T/cm2"},
     {Quantity::Stress, "tcm2", 1, nullptr},
-    {Quantity::Force, "kn", 1000 / static_cast<double>(kNewtonsPerTon), "kN"},
-    {Quantity::Force, "n", 1 / static_cast<double>(kNewtonsPerTon), "N"},
+    {Quantity::Stress, "kgf/cm2", kKgfPerCm2InMPa* kMPa, "kgf/cm2"},
+    {Quantity::Stress, "kgfcm2", kKgfPerCm2InMPa* kMPa, nullptr},
+    {Quantity::Stress, "ksc", kKgfPerCm2InMPa* kMPa, "ksc"},
+    {Quantity::Stress, "psi", kPsiInMPa* kMPa, "psi"},
+    {Quantity::Stress, "ksi", 1000 * kPsiInMPa* kMPa, "ksi"},
+    {Quantity::Force, "kn", 1000 / kTon, "kN"},
+    {Quantity::Force, "n", 1 / kTon, "N"},
     {Quantity::Force, "t", 1, "T"},
+    {Quantity::Force, "kip", 1000 * kLbfInN / kTon, "kip"},
+    {Quantity::Force, "kips", 1000 * kLbfInN / kTon, nullptr},
+    {Quantity::Force, "lbf", kLbfInN / kTon, "lbf"},
 };
 
 }  // namespace

@@ -90,6 +90,9 @@ struct GivenUnit {
   std::string name;
   std::string unit;
   double factor = 1;
+  // A bar's diameter given by its designation: "D25 (CNS 560)"; empty for
+  // a number.
+  std::string bar{};
 };
 // By mphi's names of the values; a value not in it was given as mphi takes
 // it, under its own name and in its own unit.

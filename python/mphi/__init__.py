@@ -64,6 +64,18 @@ def _number(field, value):
                              "invalid section data: %s = %s: %s" % (field, value, reason)) from None
 
 
+def _bar_name(name, value):
+    """A bar's diameter given by its designation ("D25", "#8", "T25"): the
+    native half reads it, or says why not."""
+    if name not in ("dcm", "dbcm") or not isinstance(value, str):
+        return False
+    try:
+        float(value)
+        return False
+    except ValueError:
+        return True
+
+
 def _made(made):
     if isinstance(made, tuple):
         raise InvalidSection(*made)
@@ -99,14 +111,17 @@ class Section:
     place of b and h (which may be left out or must equal it); n_bars main
     bars evenly round their circle; transverse "spiral" (the default) or
     "hoops", of dbcm at sccm; clearb1cm to the spiral's centre line; r is
-    not used (the steel is the bars').
+    not used (the steel is the bars'), nor beside bars_face.
+
+    dcm and dbcm may be bar designations: "#8" (ASTM A615), "D25" (CNS
+    560), "T25" (metric, the diameter in mm), each its nominal diameter.
 
     The values above are in mphi's own units (cm, T/cm2), whatever
     `units` says. Any of them may instead be given in a unit of its own,
     named after an underscore as in a batch table's columns: b_mm, h_m,
-    dcm_mm, fc_MPa, fy_MPa, Es_GPa, D_mm (lengths in mm, cm or m;
-    strengths in MPa, GPa or T/cm2). Warnings about such values name them
-    as they were given.
+    dcm_mm, fc_MPa, fc_ksc, fy_ksi, Es_GPa, D_mm, b_in (lengths in mm,
+    cm, m, in or ft; strengths in MPa, GPa, T/cm2, kgf/cm2 as ksc, psi or
+    ksi). Warnings about such values name them as they were given.
 
     units: "t-cm", "t-m" or "si". It governs the load P0 and the column
     length given to curve() and sweep(), and every figure returned; not
@@ -138,8 +153,10 @@ class Section:
         # checks them as the tools do (a circle's D for its b and h, its r
         # from its bars).
         numbers = {name: None if value is None else _number(names[name], value)
+                   if not _bar_name(name, value) else value.strip()
                    for name, value in values.items()}
-        self.values = {name: value * (typed_in[name][2] if name in typed_in else 1)
+        self.values = {name: value if isinstance(value, str) else
+                       value * (typed_in[name][2] if name in typed_in else 1)
                        for name, value in numbers.items() if value is not None}
         counts = {n: None if v is None else _number(n, v)
                   for n, v in (("bars_face", bars_face), ("bars_side", bars_side),

@@ -113,8 +113,8 @@ TEST(AssessmentModelTest, WorkedExample) {
   EXPECT_EQ(c.constants.confinement, Confinement::EquivalentCircle);
   expectRelative(f.capacity.ties.rhoB, 0.0106186, 1e-5, "rho_b");
   expectRelative(f.capacity.ties.rhoH, 0.00884882, 1e-5, "rho_h");
-  expectCapacity(f.capacity, {33.8930, 10.1404, 0.29919, ShearClass::Flexure, 0.0693569, 0.0526777,
-                              0.0432130, FailureMode::Shear});
+  expectCapacity(f.capacity, {33.8930, 10.1467, 0.299375, ShearClass::Flexure, 0.0693569, 0.0526777,
+                              0.0432100, FailureMode::Shear});
 }
 
 // The 60 x 60 column of explicit bars, confined by its real ties.
@@ -136,8 +136,8 @@ TEST(AssessmentModelTest, ExplicitBarsWorkedExample) {
   expectRelative(dc.M, 8467.07, 1e-5, "M at damage control");
   const LimitStateFigures f = limitStateFigures(s, c, withLength(300));
   expectRelative(f.idealisation.muPhiDc, 11.179, 1e-4, "mu_phi");
-  expectCapacity(f.capacity, {69.4929, 31.7521, 0.45691, ShearClass::Flexure, 0.0435270, 0.0458950,
-                              0.0380290, FailureMode::Shear});
+  expectCapacity(f.capacity, {69.4929, 31.7720, 0.457198, ShearClass::Flexure, 0.0435270, 0.0458950,
+                              0.0380266, FailureMode::Shear});
 }
 
 // The same column worked by hand from the published forms, in N, mm and
@@ -165,7 +165,7 @@ TEST(AssessmentModelTest, ExplicitBarsByHand) {
   const double Vn0 = 2 * Atie * fyh * dv / s + 0.5 * std::sqrt(fc) / 4 *
                                                    std::sqrt(1 + P / (0.5 * std::sqrt(fc) * Ag)) *
                                                    0.8 * Ag;
-  const double Vp = c.keys.peak.M / 1.02e-5f / L;
+  const double Vp = c.keys.peak.M / (L / 10) * 9810;  // Mu/L as shown, T.cm over cm, in N
   const DriftCapacity cap = limitStateFigures(d, c, withLength(L / 10)).capacity;
   ASSERT_TRUE(cap.strength && cap.shear && cap.barBuckling);
   expectRelative(cap.strength->Vn0 * 9810, Vn0, 1e-6, "Vn0");

@@ -67,8 +67,8 @@ TEST(CircularTest, WorkedColumn) {
   const DriftCapacity& cap = f.capacity;
   ASSERT_TRUE(cap.strength && cap.flexure && cap.drift);
   expectRelative(cap.strength->Vn0, 80.643, 1e-5, "Vn0");
-  expectRelative(cap.strength->Vp, 25.3823, 1e-5, "Vp");
-  expectRelative(cap.strength->ratio, 0.31475, 1e-4, "Vp/Vn0");
+  expectRelative(cap.strength->Vp, 25.3981, 1e-5, "Vp");
+  expectRelative(cap.strength->ratio, 0.31495, 1e-4, "Vp/Vn0");
   EXPECT_EQ(cap.strength->shearClass, ShearClass::Flexure);
   expectRelative(*cap.flexure, 0.0564917, 1e-5, "flexure");
   expectRelative(*cap.barBuckling, 0.0545515, 1e-5, "bar buckling");

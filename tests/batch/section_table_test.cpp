@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"GivenTwiceInTwoUnits", "b_cm,b (mm)," + kHeader.substr(2) + "\n",
                   "column b is given twice: \"b_cm\" and \"b (mm)\"", 0, ""},
         TableCase{"NotAUnitOfIt", "b (MPa)," + kHeader.substr(2) + "\n",
-                  "column \"b (MPa)\": mpa is not a unit of b (mm, cm, m)", 0, ""},
+                  "column \"b (MPa)\": mpa is not a unit of b (mm, cm, m, in, ft)", 0, ""},
         TableCase{"EuropeanSemicolons",
                   "B ; h;dcm;clearb1cm;dbcm;sccm;fc;fy;fsy;Es;P0;r;note\n40;35;1,9;5;1,3;10;0,21;"
                   "4,2;2,8;2100;100;0,02;\"a; b\"\n",
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
             "10;0,21;4,2;2,8;2100;100;0,02\n",
             "", 1, "0,02"},
         TableCase{
-            "UnknownUnitsNamed", "b_in,h,dcm,clearb1cm,dbcm,sccm,fc_ksi,fy,fsy,Es,P0,r\n",
-            "required columns b, fc are missing; \"b_in\": in is not a unit of b (mm, cm, m); "
-            "\"fc_ksi\": ksi is not a unit of fc (MPa, GPa, T/cm2)",
+            "UnknownUnitsNamed", "b_yd,h,dcm,clearb1cm,dbcm,sccm,fc_bar,fy,fsy,Es,P0,r\n",
+            "required columns b, fc are missing; \"b_yd\": yd is not a unit of b (mm, cm, m, in, "
+            "ft); \"fc_bar\": bar is not a unit of fc (MPa, GPa, T/cm2, kgf/cm2, ksc, psi, ksi)",
             0, ""}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 

@@ -38,7 +38,7 @@ TEST(FrameTest, WorkedExampleByHand) {
   } figures[] = {
       {"nu", p.nu, nu, 0.3403, 1e-4},
       {"rho_t", p.rhoT, rho, 0.006637, 1e-6},
-      {"VyE/VColOE", p.shearRatio, ratio, 0.29919, 1e-5},
+      {"VyE/VColOE", p.shearRatio, ratio, 0.29938, 1e-5},
       // 0.02467 from the inputs as printed above; the inputs in full give
       // 0.0246648.
       {"a", p.a, a, 0.02467, 1e-5},

@@ -111,6 +111,55 @@ TEST(AdmissionTest, RefusesWhatItCannotRead) {
   }
 }
 
+// Bars by their designations, each its standard's nominal diameter in cm
+// whatever unit the value's column names; r not needed beside the
+// section's own bars.
+TEST(AdmissionTest, ReadsBarDesignations) {
+  const struct {
+    const char* text;
+    float cm;
+    const char* bar;
+  } cases[] = {
+      {"#3", 0.95f, "#3 (ASTM A615)"},
+      {"#8", 2.54f, "#8 (ASTM A615)"},
+      {"#18", 5.73f, "#18 (ASTM A615)"},
+      {"D10", 0.953f, "D10 (CNS 560)"},
+      {" d32 ", 3.22f, "d32 (CNS 560)"},
+      {"D57", 5.73f, "D57 (CNS 560)"},
+      {"T25", 2.5f, "T25 (metric)"},
+      {"H12", 1.2f, "H12 (metric)"},
+      {"\xC3\x98"
+       "20",
+       2.0f,
+       "\xC3\x98"
+       "20 (metric)"},
+  };
+  for (const auto& c : cases) {
+    for (const bool inMm : {false, true}) {
+      TypedSection t = workedTyped();
+      t.texts["dcm"] = c.text;
+      if (inMm) t.units["dcm"] = {"dcm_mm", "mm", 0.1};
+      const Admission a = admit(t);
+      ASSERT_TRUE(admitted(a)) << c.text << ": " << refusal(a)->message;
+      EXPECT_EQ(admitted(a)->section().dcm, c.cm) << c.text;
+      EXPECT_EQ(admitted(a)->given().at("dcm").bar, c.bar);
+    }
+  }
+  for (const char* wrong : {"#12", "D26", "T0", "T25mm", "#"}) {
+    TypedSection t = workedTyped();
+    t.texts["dbcm"] = wrong;
+    const Admission a = admit(t);
+    ASSERT_TRUE(refusal(a)) << wrong;
+    EXPECT_EQ(refusal(a)->fault.field, "dbcm");
+  }
+  TypedSection bars = workedTyped();
+  bars.texts.erase("r");
+  bars.request = {"assessment", "3", "1", "", "", "", "", "", "", ""};
+  const Admission own = admit(bars);
+  ASSERT_TRUE(admitted(own)) << refusal(own)->message;
+  EXPECT_EQ(admitted(own)->section().r, 0);
+}
+
 // A sweep's or a batch's load passes the data check as P0 does.
 TEST(AdmissionTest, AnotherLoadIsCheckedToo) {
   const Admitted worked = admittedSection(workedSection());

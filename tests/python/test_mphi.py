@@ -122,8 +122,9 @@ def test_values_in_units_of_their_own():
                                                 r"is it in T/cm2\?"):
         slip = mphi.Section(**square, fc_MPa=0.28).curve(3.5)
     assert slip.warnings == ["fc_MPa = 0.28 MPa is outside 10 to 120 MPa: is it in T/cm2?"]
-    with pytest.raises(ValueError, match=r'"fc_ksi": ksi is not a unit of fc \(MPa, GPa, T/cm2\)'):
-        mphi.Section(**no_fc, fc_ksi=3)
+    with pytest.raises(ValueError, match=r'"fc_bar": bar is not a unit of fc \(MPa, GPa, T/cm2, '
+                                         r'kgf/cm2, ksc, psi, ksi\)'):
+        mphi.Section(**no_fc, fc_bar=3)
     with pytest.raises(TypeError, match="fc is given twice"):
         mphi.Section(**WORKED, fc_MPa=20.6)
 

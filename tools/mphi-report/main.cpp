@@ -80,7 +80,7 @@ int analyseInput(const Wanted& w, const mphi::Request& request, mphi::SectionRes
   const mphi::SectionSource source = mphi::readSectionSource(w.input);
   if (source.status != 0) return fail(source.error, source.status);
   const std::string name = w.input == "-" ? "standard input" : w.input;
-  const mphi::ToolAdmission in = mphi::admitInput(source.section, request, w.analysis, name);
+  const mphi::ToolAdmission in = mphi::admitInput(source, request, w.analysis, name);
   if (!in.admitted) return fail(in.error, in.status);
   if (!request.model->writesSection && !w.out.empty()) {
     return fail(std::string("--out: the ") + request.model->words + " writes no SECTION",

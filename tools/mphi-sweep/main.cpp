@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   const mphi::SectionSource source = mphi::readSectionSource(w.input);
   if (source.status != 0) return fail(source.error, source.status);
   const std::string name = w.input == "-" ? "standard input" : w.input;
-  const mphi::ToolAdmission in = mphi::admitInput(source.section, request, w.analysis, name);
+  const mphi::ToolAdmission in = mphi::admitInput(source, request, w.analysis, name);
   if (!in.admitted) return fail(in.error, in.status);
   const mphi::Admitted& section = *in.admitted;
   if (loads.empty()) {
