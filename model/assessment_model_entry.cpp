@@ -207,6 +207,10 @@ ModelEntry assessmentModelEntry() {
   m.colour = "#1f4e9a";
   m.pageFigures = pageFigures;
   m.endAttribute = "assessmentEnd";
+  m.card = {
+      "for deformation capacity: the core confined by its ties, the cover spalling, the "
+      "bars at their places, traced to a strain limit",
+      "a-peak-M", "a-mu-phi-dc", "a-", true};
   m.files = {{"assessment CSV", "assessment.csv", "csv"},
              {"assessment JSON", "assessment.json", "report"},
              {"assessment SVG", "assessment.svg", "svg"},

@@ -67,6 +67,17 @@ struct PageFile {
   const char* key;
 };
 
+// The model's card at the top of the page: what the model is for, the ids
+// of its figures the card shows, and whether it leads (shown open and
+// first: the model for deformation capacity).
+struct PageCard {
+  const char* purpose;
+  const char* peak;    // the peak moment's figure
+  const char* muPhi;   // the curvature ductility's
+  const char* prefix;  // of its capacity and ASCE 41 figures ("a-")
+  bool leads;
+};
+
 struct ModelEntry {
   const char* name;    // "spec": --model, the batch's model column, the page, Python
   const char* words;   // "specified model", as a reader is told
@@ -112,6 +123,7 @@ struct ModelEntry {
   std::vector<PageFigure> (*pageFigures)(const SectionResult& result, const Units& units);
   const char* endAttribute;
   std::vector<PageFile> files;
+  PageCard card;
 };
 
 // Every model, in the order the tools list them; the first is mphi's own

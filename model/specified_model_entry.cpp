@@ -223,6 +223,10 @@ ModelEntry specifiedModelEntry() {
   m.colour = "#7f7f7f";
   m.pageFigures = pageFigures;
   m.endAttribute = "end";
+  m.card = {
+      "mphi's own curve, the one it writes to SECTION byte for byte: for that file and its "
+      "figures; for deformation capacity read the assessment model",
+      "Mu", "mu-priestley", "", false};
   m.files = {{"SECTION", "SECTION", "section"},
              {"report CSV", "SECTION.csv", "csv"},
              {"report JSON", "SECTION.json", "report"},

@@ -1,5 +1,7 @@
 #include "report/limit_state_plot.h"
 
+#include <algorithm>
+
 #include "charts/svg_chart.h"
 #include "figures/curve_figures.h"
 #include "report/capacity_report.h"
@@ -97,6 +99,17 @@ Panel forceDisplacement(const SectionData& section, const LimitStateFigures& fig
   }
   const Series& line = d.series.front();
   markCapacity(d, figures.capacity, line.x, line.y, f.length);
+  // The shear strength across the panel: where the curve's force comes
+  // near it, shear may govern.
+  if (const std::optional<ShearStrength>& v = figures.capacity.strength) {
+    const double Vn0 = u.in(Q::Force, v->Vn0);
+    const double widest = *std::max_element(line.x.begin(), line.x.end());
+    d.series.push_back({{0, widest}, {Vn0, Vn0}, "#c0392b", 1.5, "6 3", "shear-strength"});
+    d.legend.push_back({formatted("Vn0 = %.4g ", Vn0) + u.picture(Q::Force) +
+                            ", the shear strength (ASCE 41-17); Vp/Vn0 = " +
+                            formatted("%.3f, ", v->ratio) + shearClassName(v->shearClass),
+                        "#c0392b", true, "6 3", Shape::None});
+  }
   return d;
 }
 

@@ -211,12 +211,18 @@ GivenUnit givenUnit(const GivenUnits& given, const std::string& name, const std:
   return at == given.end() ? GivenUnit{name, unit, 1} : at->second;
 }
 
+std::vector<std::string> namedUnitList(Quantity quantity) {
+  std::vector<std::string> names;
+  for (const NamedUnit& u : kNamedUnits) {
+    if (u.quantity == quantity && u.shown != nullptr) names.push_back(u.shown);
+  }
+  return names;
+}
+
 std::string namedUnits(Quantity quantity) {
   std::string names;
-  for (const NamedUnit& u : kNamedUnits) {
-    if (u.quantity == quantity && u.shown != nullptr) {
-      names += (names.empty() ? "" : ", ") + std::string(u.shown);
-    }
+  for (const std::string& name : namedUnitList(quantity)) {
+    names += (names.empty() ? "" : ", ") + name;
   }
   return names;
 }

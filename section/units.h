@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "section/section_data.h"
 
@@ -82,6 +83,8 @@ bool quantityOfUnit(const std::string& unit, Quantity& quantity);
 const NamedUnit* findNamedUnit(Quantity quantity, const std::string& name);
 // "mm, cm, m": the units a column of `quantity` may name.
 std::string namedUnits(Quantity quantity);
+// The same as a list, each as a message shows it ("kgf/cm2").
+std::vector<std::string> namedUnitList(Quantity quantity);
 
 // How the user gave a section value: the name it was given under
 // ("fc_MPa", "fc"), its unit as a message shows it ("MPa") and the factor

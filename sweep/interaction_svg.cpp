@@ -1,5 +1,6 @@
 #include "sweep/interaction_svg.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "charts/svg_chart.h"
@@ -170,10 +171,28 @@ void addDesignPoints(Panel& p, const std::vector<LoadResult>& loads, const Units
   }
 }
 
+// The column's own load across the diagram, so that its place among the
+// capacities is read at a glance.
+void addOwnLoad(Panel& p, const std::vector<LoadResult>& loads, const Units& u, double P0) {
+  double Mu = 0;
+  const bool known = momentCapacityAt(loads, P0, Mu);
+  double widest = 0;
+  for (const Series& s : p.series) {
+    for (double x : s.x) widest = std::max(widest, x);
+  }
+  const double y = u.in(Q::Force, P0);
+  p.series.push_back({{0, widest}, {y, y}, "#2e7d32", 1.5, "6 3", "own-load"});
+  p.legend.push_back({"the column's load P0 = " + amount(u, Q::Force, P0) +
+                          (known ? ", Mu there = " + amount(u, Q::Moment, Mu)
+                                 : std::string(": outside the loads swept")),
+                      "#2e7d32", true, "6 3", Shape::None});
+}
+
 }  // namespace
 
 std::string interactionSvg(const SectionData& section, const std::vector<LoadResult>& loads,
-                           const Units& u, const std::vector<DesignPoint>& design) {
+                           const Units& u, const std::vector<DesignPoint>& design,
+                           std::optional<double> ownLoad) {
   Panel p;
   p.xName = "Moment M";
   p.xUnit = u.picture(Q::Moment);
@@ -190,6 +209,7 @@ std::string interactionSvg(const SectionData& section, const std::vector<LoadRes
   }
   if (missing) p.legend.push_back({"no curve at this load", "#c0392b", false, "", Shape::Cross});
   addDesignPoints(p, loads, u, design);
+  if (ownLoad && p.empty.empty()) addOwnLoad(p, loads, u, *ownLoad);
   p.legend.push_back({sectionCaption(section, loads, u), "#111111", false, "", Shape::None});
   return svgPicture(std::string("P-M interaction, ") + modelOf(loads).words + ": " +
                         sizeAndSteel(section, loads, u),

@@ -5,6 +5,7 @@
 // of every load.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ struct DesignPoint {
   double M = 0;
 };
 
+// `ownLoad` (T), where given, is marked across the diagram as the column's
+// own load, with Mu there.
 std::string interactionSvg(const SectionData& section, const std::vector<LoadResult>& loads,
-                           const Units& units = {}, const std::vector<DesignPoint>& design = {});
+                           const Units& units = {}, const std::vector<DesignPoint>& design = {},
+                           std::optional<double> ownLoad = std::nullopt);
 std::string curvesSvg(const SectionData& section, const std::vector<LoadResult>& loads,
                       const Units& units = {});
 

@@ -1,5 +1,6 @@
 #include "web/page_engine.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -114,7 +115,7 @@ json modelAnswer(const Admitted& a, const SectionResult& r, const Units& u) {
                  {"report", resultJson(r, u)},
                  {"csv", csvText(r.reported.curve, u)},
                  {"svg", resultPlot(r, u)},
-                 {"interaction_svg", interactionSvg(s, sweep, u)},
+                 {"interaction_svg", interactionSvg(s, sweep, u, {}, s.P0)},
                  {"sweep_csv", sweepCsv(sweep, m, u)}};
   if (m.writesSection) answer["section"] = sectionText(s, r.curve);
   const FrameFigures& frame = m.frame(r);
@@ -135,6 +136,11 @@ json modelAnswer(const Admitted& a, const SectionResult& r, const Units& u) {
   json files = json::array();
   for (const PageFile& f : m.files) files.push_back({f.label, f.name, f.key});
   answer["files"] = files;
+  answer["card"] = {{"purpose", m.card.purpose},
+                    {"peak", m.card.peak},
+                    {"mu_phi", m.card.muPhi},
+                    {"prefix", m.card.prefix},
+                    {"leads", m.card.leads}};
   return answer;
 }
 
@@ -153,6 +159,26 @@ std::string readForm(const json& request, const Units& u, TypedSection& typed, b
   }
   if (!fieldText(request, "D", typed.texts["D"])) {
     return refusal("D", "the value is neither a number nor a text");
+  }
+  // Each value in the unit chosen beside it; its own unit needs no entry.
+  const json units = request.contains("value_units") && request["value_units"].is_object()
+                         ? request["value_units"]
+                         : json::object();
+  for (const auto& [name, unit] : units.items()) {
+    const SectionValue* v = findSectionValue(name);
+    Quantity q = Quantity::Length;
+    if ((v != nullptr && !quantityOfUnit(v->unit, q)) || (v == nullptr && name != "D") ||
+        !unit.is_string()) {
+      return refusal(name, name + " takes no unit");
+    }
+    const std::string text = unit.get<std::string>();
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const NamedUnit* known = findNamedUnit(q, lower);
+    if (known == nullptr) {
+      return refusal(name, text + " is not a unit of " + name + " (" + namedUnits(q) + ")");
+    }
+    typed.units[name] = {name, known->shown != nullptr ? known->shown : text, known->factor};
   }
   RequestTexts& texts = typed.request;
   texts.model = "both";
@@ -236,8 +262,19 @@ std::string compute(const json& request) {
 std::string describe() {
   json values = json::array();
   for (const SectionValue* v : givenValues()) {
-    values.push_back(
-        {{"name", v->name}, {"unit", v->unit}, {"meaning", v->meaning}, {"example", v->example}});
+    Quantity q = Quantity::Length;
+    json units = json::array();
+    if (quantityOfUnit(v->unit, q)) {  // its own unit first, then the others
+      units.push_back(v->unit);
+      for (const std::string& unit : namedUnitList(q)) {
+        if (unit != v->unit) units.push_back(unit);
+      }
+    }
+    values.push_back({{"name", v->name},
+                      {"unit", v->unit},
+                      {"units", units},
+                      {"meaning", v->meaning},
+                      {"example", v->example}});
   }
   json models = json::array();
   for (const ModelEntry& m : modelTable()) models.push_back({{"name", m.name}, {"words", m.words}});

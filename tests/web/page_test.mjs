@@ -35,6 +35,12 @@ async function settle() {
   return page.$eval("body", b => b.dataset.state);
 }
 const figure = id => page.$eval("#fig-" + id, c => c.dataset.value);
+const text = selector => page.$eval(selector, e => e.textContent);
+// A link gives every value of the section or none: the worked example's,
+// with some changed.
+const WORKED = { b: 40, h: 35, clearb1cm: 5, r: 0.02, dcm: 1.9, dbcm: 1.3, sccm: 10, fc: 0.21,
+                 fy: 4.2, fsy: 2.8, Es: 2100, P0: 100 };
+const worked = changes => "?" + new URLSearchParams({ ...WORKED, ...changes }).toString();
 
 // The worked example: the page opens on it.
 check(await open("") === "done", "the worked example did not compute");
@@ -68,18 +74,18 @@ check(near(await figure("a-drift-ultimate"), 6.936, 5e-3), "assessment drift");
 check(new URL(page.url()).searchParams.get("L") === "200", "the query does not follow the form");
 
 // A refused value shows the data check's reason at its field.
-check(await open("?r=2") === "refused", "r = 2 was not refused");
+check(await open(worked({ r: 2 })) === "refused", "r = 2 was not refused");
 const reason = await page.$eval("#field-r .error", e => e.textContent);
 check(reason.includes("r = 2: main steel area exceeds the tie-confined core"), "reason at r: " + reason);
 check((await page.$$("#figures td")).length === 0 && (await page.$$("#downloads a")).length === 0,
       "a refused form leaves figures or downloads on show");
-check(await open("?fc=28") === "refused", "fc in MPa was not refused");
+check(await open(worked({ fc: 28 })) === "refused", "fc in MPa was not refused");
 check((await page.$eval("#field-fc .error", e => e.textContent)).includes("fc is in T/cm2 (0.28, not 28)"),
       "no unit hint at fc");
 check(await open("?model=assessment&bars_face=2.5") === "refused", "2.5 bars were not refused");
 check((await page.$eval("#field-bars_face .error", e => e.textContent)).includes("whole number"),
       "reason at bars_face");
-check(await open("?fc=0%2C21") === "refused", "a decimal comma was not refused");
+check(await open(worked({ fc: "0,21" })) === "refused", "a decimal comma was not refused");
 check((await page.$eval("#field-fc .error", e => e.textContent)).includes("is not a number"),
       "reason at fc");
 
@@ -97,7 +103,7 @@ check(await open("?units=si&L=200") === "refused", "L = 200 m was not refused");
 check((await page.$eval("#field-L .error", e => e.textContent)).includes(
       "L = 200 m is 571 times the section depth h = 0.35 m"), "the reason at L");
 // Data that runs but looks wrong: a warning, at its field too.
-check(await open("?dcm=9") === "done", "a 9 cm bar did not compute");
+check(await open(worked({ dcm: 9 })) === "done", "a 9 cm bar did not compute");
 check((await page.$eval("#end", e => e.textContent)).includes(
       "Warning: dcm = 9 cm is more than a sixth of the section's smaller side (h = 35 cm): is it in mm?"),
       "no warning of the bar");
@@ -150,6 +156,64 @@ check(await figure("a-drift-ultimate") === single.drift && await figure("a-cap-d
       await figure("a-asce41-a") === single.a, "double curvature's drifts");
 check(Number(await figure("a-delta-ultimate")) === 2 * Number(single.delta),
       "double curvature's displacement");
+
+// The answer first: a card per model, the assessment model's open and
+// first, the specified one folded, saying what it is for.
+check(await open("?L=200") === "done", "the worked column did not compute");
+const cards = await page.$$eval(".card", cs => cs.map(c => [c.id, c.open]));
+check(JSON.stringify(cards) === '[["card-assessment",true],["card-spec",false]]', "cards: " + cards);
+check((await text("#card-assessment")).includes("Drift capacity 4.32 %, governed by shear") &&
+      (await text("#card-assessment")).includes("ASCE 41-17: a = 0.0247, b = 0.0410 rad"),
+      "the assessment card: " + await text("#card-assessment"));
+check((await text("#card-spec")).includes("byte for byte"), "the specified card's purpose");
+check((await page.$$(".card .alarm")).length === 0, "a flexure column alarmed");
+check(await page.$eval("#field-clearb1cm label", l => l.textContent) ===
+      "cover to the tie centre line (clearb1cm)", "labels in words first");
+check(await page.$eval("#in-shape", s => {
+  const ruler = document.body.appendChild(document.createElement("span"));
+  ruler.style.font = getComputedStyle(s).font;
+  ruler.textContent = "rectangular";
+  const fits = ruler.offsetWidth + 20 <= s.clientWidth;  // beside the arrow
+  ruler.remove();
+  return fits;
+}), "the shape list cuts its words");
+check((await page.$$("#assessment-plot svg polyline.shear-strength")).length === 1,
+      "the V-delta panel draws no Vn0");
+check((await page.$$("#interaction svg polyline.own-load")).length === 2,
+      "the P-M diagrams mark no load");
+// The school column of examples/, by a link in kgf/cm2 with D-bars: the
+// report's figures, the units kept in the link; shear stands out.
+check(await open("?b=50&h=50&dcm=D25&bars_face=4&bars_side=2&clearb1cm=4.5&dbcm=D10&sccm=25" +
+                 "&fc=210&fc_unit=kgf%2Fcm2&fy=4200&fy_unit=ksc&fsy=2800&fsy_unit=ksc" +
+                 "&Es=2040000&Es_unit=ksc&P0=1177.2&P0_unit=kN&L=300&model=assessment") === "done",
+      "the school column did not compute");
+check(near(await figure("a-cap-drift"), 2.383, 5e-4), "the school column's capacity");
+check((await page.$eval("#unit-fc", u => u.value)) === "kgf/cm2", "fc's unit from the link");
+check((await text(".card .alarm")).includes("shear may end its drift"), "no shear alarm");
+await page.$eval("#in-sccm", i => { i.value = "20"; i.dispatchEvent(new Event("input")); });
+check(await settle() === "done" &&
+      new URL(page.url()).searchParams.get("fc_unit") === "kgf/cm2", "the link lost fc's unit");
+check(await open("?units=si") === "done" && (await text("#units-note")).includes("kN, m and MPa (si)"),
+      "the header's units");
+// A link that misspells a name or leaves a value out says so and computes
+// nothing.
+check(await open("?b=50&fcc=0.3") === "refused", "a broken link computed");
+const linkError = await text("#link-error");
+check(linkError.includes("\u201cfcc\u201d, which is no value of this page (did you mean fc?)") &&
+      linkError.includes("the link gives no h, dcm,"), "the link's faults: " + linkError);
+check((await page.$$("#field-h.refused")).length === 1 && (await page.$$("#figures td")).length === 0,
+      "the missing field unmarked, or figures on show");
+// Printed: one A4 report of the values, cards and pictures, no controls.
+check(await open("?L=200") === "done", "the worked column did not compute again");
+await page.emulateMediaType("print");
+check(await page.$eval("#in-fc", i => getComputedStyle(i).display) === "none" &&
+      await page.$eval("#field-fc .printed", p => getComputedStyle(p).display) !== "none",
+      "the printed page shows controls, not values");
+const pdf = Buffer.from(await page.pdf({ format: "A4" })).toString("latin1");
+const pages = (pdf.match(/\/Type\s*\/Page[^s]/g) || []).length;
+check(pages >= 1 && pages <= 6 && /MediaBox\s*\[0 0 595\.\d+ 841\.\d+\]/.test(pdf),
+      "the printed report: " + pages + " pages");
+await page.emulateMediaType("screen");
 
 check(errors.length === 0, "console errors: " + errors.join(" | "));
 await browser.close();
