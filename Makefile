@@ -13,9 +13,10 @@
 #   make peers mphi beside OpenSees and concreteproperties on the same
 #              sections: the moments, their agreement and the time per curve
 #   make web   build/web/mphi.html: the analysis as WebAssembly in one page
-#   make bench benchmarks of the analysis, sweep and batch; 1000 sections as
-#              mphi processes against one mphi-batch run; the Python package's
-#              cost over both
+#   make bench benchmarks of the analysis, sweep and batch, and their
+#              instruction counts against bench/instruction-counts.json; 1000
+#              sections as mphi processes against one mphi-batch run; the
+#              Python package's cost over both
 #   make fuzz  every libFuzzer target, FUZZ_SECONDS each (default 60)
 #   make exhaustive  every single-precision field against a reference (long)
 #   make validate    both models against 178 laboratory column tests
@@ -133,6 +134,7 @@ bench: deps bench-deps
 	cmake --build $(BUILD)/bench -j $(JOBS)
 	$(BUILD)/bench/bench/mphi_bench --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
 	$(PYTHON) bench/limits.py $(BUILD)/bench/results.json
+	$(PYTHON) bench/counts.py $(BUILD)/bench/bench/mphi_count
 	$(MAKE) all
 	bash bench/batch_vs_processes.sh $(CURDIR)/$(BUILD)
 	$(PYTHON) bench/python_bench.py $(CURDIR)/$(BUILD)
@@ -217,6 +219,7 @@ test-deps:
 
 bench-deps:
 	@test -f /usr/include/benchmark/benchmark.h || { apt-get update && apt-get install -y libbenchmark-dev; }
+	@command -v valgrind >/dev/null || { apt-get update && apt-get install -y valgrind; }
 
 clean:
 	rm -rf $(BUILD)

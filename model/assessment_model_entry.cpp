@@ -27,7 +27,7 @@ const Idealisation& ideal(const SectionResult& r) {
   return figuresOf(r).idealisation;
 }
 
-std::string json(const SectionResult& r, const Units& u) {
+nlohmann::ordered_json json(const SectionResult& r, const Units& u) {
   return limitStateJson(r.section, r.curve, figuresOf(r), kName, u);
 }
 
@@ -38,8 +38,8 @@ std::string capitalised(std::string words) {
 }
 
 // One part of the report, as Python's key points and idealisation.
-std::string part(const SectionResult& r, const Units& u, const char* name) {
-  return nlohmann::ordered_json::parse(json(r, u))[name].dump();
+nlohmann::ordered_json part(const SectionResult& r, const Units& u, const char* name) {
+  return json(r, u)[name];
 }
 
 std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {

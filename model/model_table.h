@@ -5,6 +5,7 @@
 // more is an entry more.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,12 +109,12 @@ struct ModelEntry {
   // for a model that gives none, and `noOpenSees` says why.
   std::optional<OpenSeesColumn> (*openSees)(const SectionResult& result, std::string& why);
   const char* noOpenSees;
-  std::string (*json)(const SectionResult& result, const Units& units);
+  nlohmann::ordered_json (*json)(const SectionResult& result, const Units& units);
   std::string (*text)(const SectionResult& result, const Units& units);
   std::string (*plot)(const SectionResult& result, const Units& units);
   // Python's Curve.key_points and Curve.idealisation, as JSON objects.
-  std::string (*keyPointsJson)(const SectionResult& result, const Units& units);
-  std::string (*idealisationJson)(const SectionResult& result, const Units& units);
+  nlohmann::ordered_json (*keyPointsJson)(const SectionResult& result, const Units& units);
+  nlohmann::ordered_json (*idealisationJson)(const SectionResult& result, const Units& units);
   std::vector<CapacityLine> capacities;  // P-M lines beside Mu
 
   // The page: its curve's look on the chart of every model, its figures,

@@ -100,7 +100,7 @@ SectionResult resultOfFile(const AdmittedFile& admitted) {
 }
 
 std::string resultJson(const SectionResult& r, const Units& units) {
-  nlohmann::ordered_json j = nlohmann::ordered_json::parse((*r.model).json(r, units));
+  nlohmann::ordered_json j = (*r.model).json(r, units);
   j["warnings"] = nlohmann::ordered_json::array();
   for (const Warning& w : r.warnings) j["warnings"].push_back(w.text);
   if (!r.barNames.empty()) j["bar_names"] = r.barNames;

@@ -43,13 +43,13 @@ std::optional<Fault> requestFault(const Analysis& a) {
 }
 
 // The summary's own parts, as Python's key points and idealisations.
-std::string parts(const SectionResult& r, const Units& u,
-                  std::initializer_list<const char*> names) {
-  const nlohmann::ordered_json summary = nlohmann::ordered_json::parse(
-      summaryJson(r.reported.section, r.reported.curve, figuresOf(r), u));
+nlohmann::ordered_json parts(const SectionResult& r, const Units& u,
+                             std::initializer_list<const char*> names) {
+  nlohmann::ordered_json summary =
+      summaryJson(r.reported.section, r.reported.curve, figuresOf(r), u);
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (const char* name : names) out[name] = summary[name];
-  return out.dump();
+  for (const char* name : names) out[name] = std::move(summary[name]);
+  return out;
 }
 
 std::vector<PageFigure> pageFigures(const SectionResult& r, const Units& u) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -417,9 +418,10 @@ PYBIND11_MODULE(_mphi, m) {
       .def("end", &CurveResult::end)
       .def("status", [](const CurveResult& c) { return resultStatus(c.result, c.units); })
       .def("key_points",
-           [](const CurveResult& c) { return c.model().keyPointsJson(c.result, c.units); })
-      .def("idealisation",
-           [](const CurveResult& c) { return c.model().idealisationJson(c.result, c.units); })
+           [](const CurveResult& c) { return c.model().keyPointsJson(c.result, c.units).dump(); })
+      .def(
+          "idealisation",
+          [](const CurveResult& c) { return c.model().idealisationJson(c.result, c.units).dump(); })
       .def("model", [](const CurveResult& c) { return c.model().name; })
       .def("opensees",
            [](const CurveResult& c, const std::string& fileName, const std::string& source) {

@@ -47,8 +47,9 @@ json driftStateJson(const LimitStateDrift& d, const std::optional<double>& stabi
 
 }  // namespace
 
-std::string limitStateJson(const SectionData& s, const Curve& curve,
-                           const LimitStateFigures& figures, const char* name, const Units& u) {
+nlohmann::ordered_json limitStateJson(const SectionData& s, const Curve& curve,
+                                      const LimitStateFigures& figures, const char* name,
+                                      const Units& u) {
   const Curve c = inUnits(curve, u);
   const LimitStateFigures f = inUnits(figures, u);
   const MaterialConstants& m = c.constants;
@@ -106,7 +107,7 @@ std::string limitStateJson(const SectionData& s, const Curve& curve,
   j["capacity"] = capacityJson(figures.capacity, u);
   j["asce41"] = asce41Json(figures.frame);
   j["hinge"] = hingeJson(figures.frame, u);
-  return j.dump(2) + "\n";
+  return j;
 }
 
 }  // namespace mphi

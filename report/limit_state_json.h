@@ -4,7 +4,7 @@
 // null, numbers round-trip a double.
 #pragma once
 
-#include <string>
+#include <nlohmann/json.hpp>
 
 #include "curve/curve.h"
 #include "figures/limit_states.h"
@@ -13,8 +13,8 @@
 
 namespace mphi {
 
-std::string limitStateJson(const SectionData& section, const Curve& curve,
-                           const LimitStateFigures& figures, const char* name,
-                           const Units& units = {});
+nlohmann::ordered_json limitStateJson(const SectionData& section, const Curve& curve,
+                                      const LimitStateFigures& figures, const char* name,
+                                      const Units& units = {});
 
 }  // namespace mphi

@@ -64,8 +64,8 @@ json driftJson(const CurveFigures& f, const Units& u) {
 
 }  // namespace
 
-std::string summaryJson(const SectionData& s, const Curve& c, const CurveFigures& f,
-                        const Units& u) {
+nlohmann::ordered_json summaryJson(const SectionData& s, const Curve& c, const CurveFigures& f,
+                                   const Units& u) {
   using Q = Quantity;
   const bool any = computed(c);
   const KeyPoint& yield = c.keys.firstYield;
@@ -99,7 +99,7 @@ std::string summaryJson(const SectionData& s, const Curve& c, const CurveFigures
   j["capacity"] = capacityJson(f.capacity, u);
   j["asce41"] = asce41Json(f.frame);
   j["hinge"] = hingeJson(f.frame, u);
-  return j.dump(2) + "\n";
+  return j;
 }
 
 }  // namespace mphi

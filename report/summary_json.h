@@ -2,7 +2,7 @@
 // for scripts: absent parts are null, numbers round-trip a double.
 #pragma once
 
-#include <string>
+#include <nlohmann/json.hpp>
 
 #include "curve/curve.h"
 #include "figures/curve_figures.h"
@@ -12,7 +12,7 @@
 namespace mphi {
 
 // "units" names the units of every figure in it.
-std::string summaryJson(const SectionData& section, const Curve& curve, const CurveFigures& figures,
-                        const Units& units = {});
+nlohmann::ordered_json summaryJson(const SectionData& section, const Curve& curve,
+                                   const CurveFigures& figures, const Units& units = {});
 
 }  // namespace mphi

@@ -25,7 +25,7 @@ using Keys = std::vector<std::string>;
 TEST(SummaryJsonTest, KeysAndNumbersRoundTrip) {
   const SectionCurve f = workedFile();
   const CurveFigures r = curveFigures(f.section, f.curve, withLength(200));
-  const auto j = nlohmann::ordered_json::parse(summaryJson(f.section, f.curve, r));
+  const auto j = summaryJson(f.section, f.curve, r);
   EXPECT_EQ(keys(j), (Keys{"units", "section", "rows", "first_yield", "peak", "ultimate", "end",
                            "end_words", "note", "caltrans", "priestley", "drift", "shear",
                            "capacity", "asce41", "hinge"}));
@@ -60,7 +60,7 @@ TEST(SummaryJsonTest, OverstatedCapacityAsTheIdealisationSays) {
   CurveFigures r = curveFigures(f.section, f.curve, withLength(200));
   ASSERT_LT(r.caltrans.Mp, f.curve.keys.peak.M);
   r.caltrans.overstates = true;
-  const auto j = nlohmann::json::parse(summaryJson(f.section, f.curve, r));
+  const auto j = nlohmann::json::parse(summaryJson(f.section, f.curve, r).dump());
   EXPECT_EQ(j["caltrans"]["overstates"], true);
   EXPECT_NE(summaryText(f.section, f.curve, r)
                 .find("  Warning: Mp (2035.974 T.cm) is above the "
@@ -73,14 +73,15 @@ TEST(SummaryJsonTest, AbsentPartsAreNull) {
   SectionCurve f = workedFile();
   f.curve.keys.firstYield = {};
   auto j = nlohmann::json::parse(
-      summaryJson(f.section, f.curve, curveFigures(f.section, f.curve, withLength(200))));
+      summaryJson(f.section, f.curve, curveFigures(f.section, f.curve, withLength(200))).dump());
   EXPECT_TRUE(j["first_yield"].is_null());
   EXPECT_TRUE(j["caltrans"].is_null());
   EXPECT_TRUE(j["priestley"]["phi_y"].is_null());
   EXPECT_TRUE(j["drift"].is_null());
   // Without a length the drift is there, and null, as the assessment
   // model's is.
-  j = nlohmann::json::parse(summaryJson(f.section, f.curve, curveFigures(f.section, f.curve)));
+  j = nlohmann::json::parse(
+      summaryJson(f.section, f.curve, curveFigures(f.section, f.curve)).dump());
   ASSERT_TRUE(j.contains("drift"));
   EXPECT_TRUE(j["drift"].is_null());
 }
