@@ -98,7 +98,13 @@ nlohmann::json table(const nlohmann::json& sections) {
 TEST(FiguresKeptTest, AssessmentFiguresAsKept) {
   const nlohmann::json today = table(todaysFigures());
   if (std::getenv("MPHI_KEEP_FIGURES") != nullptr) {
-    std::ofstream(kKept) << today.dump(0) << "\n";
+    // A line for the pointers and one for each section.
+    std::ofstream out(kKept);
+    out << "{\"pointers\": " << today["pointers"].dump() << ",\n\"sections\": [\n";
+    for (std::size_t i = 0; i < today["sections"].size(); ++i) {
+      out << (i > 0 ? ",\n" : "") << today["sections"][i].dump();
+    }
+    out << "\n]}\n";
     FAIL() << "kept today's figures in " << kKept << ": run again without MPHI_KEEP_FIGURES";
   }
   std::ifstream in(kKept);
