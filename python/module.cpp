@@ -26,6 +26,7 @@
 #include "frontend/tool_status.h"
 #include "model/admission.h"
 #include "model/model_table.h"
+#include "model/named_section.h"
 #include "model/results.h"
 #include "report/curve_words.h"
 #include "section/section_values.h"
@@ -330,6 +331,38 @@ py::object valueUnit(const std::string& name) {
   return py::none();
 }
 
+// A section written by name: its values' texts, their units (shown, factor
+// to mphi's) and its request's texts by mphi's names; ValueError "line 3:
+// ..." where it cannot be read.
+py::dict namedSection(const std::string& text) {
+  TypedSection typed;
+  NamedLines lines;
+  if (const std::optional<NamedFault> f = readNamedSection(text, typed, lines)) {
+    throw py::value_error((f->line > 0 ? "line " + std::to_string(f->line) + ": " : "") +
+                          f->message);
+  }
+  py::dict values, units, request;
+  for (const auto& [name, value] : typed.texts) values[py::str(name)] = value;
+  for (const auto& [name, unit] : typed.units) {
+    units[py::str(name)] = py::make_tuple(unit.unit, unit.factor);
+  }
+  const RequestTexts& r = typed.request;
+  for (const auto& [name, value] : {std::pair<const char*, const std::string*>{"shape", &r.shape},
+                                    {"n_bars", &r.circleBars},
+                                    {"bars_face", &r.barsFace},
+                                    {"bars_side", &r.barsSide},
+                                    {"legs_b", &r.legsB},
+                                    {"legs_h", &r.legsH},
+                                    {"transverse", &r.transverse}}) {
+    if (!value->empty()) request[name] = *value;
+  }
+  py::dict out;
+  out["values"] = values;
+  out["units"] = units;
+  out["request"] = request;
+  return out;
+}
+
 py::tuple readTable(const py::bytes& bytes) {
   const SectionTable table = parseSectionTable(bytes);
   if (!table.error.empty()) throw py::value_error(table.error);
@@ -397,6 +430,7 @@ PYBIND11_MODULE(_mphi, m) {
   m.attr("version") = kVersion;
   m.def("make_section", &makeSection);
   m.def("read_table", &readTable);
+  m.def("named_section", &namedSection);
   m.def("value_unit", &valueUnit);
   m.def("governed_words", [](const std::string& code) { return std::string(governedWords(code)); });
   m.def("batch_rows", &batchRows);

@@ -27,7 +27,8 @@ import warnings
 from . import _mphi
 
 __version__ = _mphi.version
-__all__ = ["Section", "Curve", "InvalidSection", "DataWarning", "batch", "__version__"]
+__all__ = ["Section", "Curve", "InvalidSection", "DataWarning", "batch", "read_section",
+           "__version__"]
 
 # The words of a results table; every other result column is a number.
 _TEXT_COLUMNS = {"status", "end", "first_yield_by", "mode", "shear_class", "bending", "warnings"}
@@ -444,6 +445,29 @@ def _assemble(read, names, cells):
         return out
     given = _mphi.typed_columns(header, rows, text)
     return _frame(header + names, given + results)
+
+
+def read_section(path, units="t-cm"):
+    """A section written by name, as mphi-report --input reads it: one
+    value a line, "name = value [unit]" ("fc = 210 kgf/cm2", "dcm = D25",
+    "P0 = 8000 kN"), comments after '#'. Returns (Section, P0), the load in
+    the force of `units` (T, or kN with "si"), ready for Section.curve.
+    ValueError names the line at fault."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    try:
+        named = _mphi.named_section(text)
+    except ValueError as e:
+        raise ValueError("%s, %s" % (path, e) if str(e).startswith("line ") else
+                         "%s: %s" % (path, e)) from None
+    values, value_units = named["values"], named["units"]
+    kwargs = dict(named["request"])
+    for name, value in values.items():
+        if name != "P0":
+            unit = value_units.get(name)
+            kwargs[name if unit is None else name + "_" + unit[0].replace("/", "")] = value
+    load = float(values["P0"]) * value_units.get("P0", (None, 1.0))[1]  # tons
+    return Section(units=units, **kwargs), load * (9.81 if units == "si" else 1)
 
 
 def batch(table, model="spec", units="t-cm", length=None, jobs=None, bending=None):

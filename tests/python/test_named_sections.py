@@ -118,6 +118,18 @@ def test_written_by_name_as_the_22_values(tmp_path, example, length):
     curve = mphi.Section(**kwargs, units="si").curve(P0_kN, model="assessment",
                                                      length=length / 100)
     assert curve.capacity["drift"] == pytest.approx(by_name["capacity"]["drift"], rel=1e-5)
+    # And the file itself, read by Python.
+    section, P0 = mphi.read_section(text)
+    assert section.curve(P0, model="assessment", length=length).capacity["drift"] == \
+        pytest.approx(by_name["capacity"]["drift"], rel=1e-12)
+
+
+def test_read_section_names_the_line(tmp_path):
+    bad = tmp_path / "bad.txt"
+    bad.write_text("b = 50\nfcc = 0.21\n")
+    with pytest.raises(ValueError, match=r"bad.txt, line 2: fcc is not a value of a section "
+                                         r"\(did you mean fc\?\)"):
+        mphi.read_section(bad)
 
 
 @pytest.mark.parametrize("units,force,length", [("t-cm", 1, 1), ("si", 9.81, 0.01),
