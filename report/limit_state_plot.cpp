@@ -110,6 +110,21 @@ Panel forceDisplacement(const SectionData& section, const LimitStateFigures& fig
                             formatted("%.3f, ", v->ratio) + shearClassName(v->shearClass),
                         "#c0392b", true, "6 3", Shape::None});
   }
+  // ASCE 41's hinge as the frame program sees the column: V = M/Ls at a
+  // drift of its theta_y and the plastic rotation, without P-delta.
+  const Hinge& hinge = figures.frame.standard;
+  if (hinge.exists && figures.frame.Ls > 0) {
+    Series backbone{{}, {}, "#8e44ad", 1.5, "2 3", "hinge-asce41-v"};
+    for (const HingePoint& p : hinge.points) {
+      const bool origin = p.M == 0 && p.thetaP == 0;
+      backbone.x.push_back(u.in(Q::Length, origin ? 0 : (hinge.drift + p.thetaP) * figures.length));
+      backbone.y.push_back(u.in(Q::Force, p.M / figures.frame.Ls));
+    }
+    d.series.push_back(backbone);
+    d.legend.push_back({"ASCE 41-17 hinge: V = M/Ls at the drift " MPHI_THETA "y + " MPHI_THETA
+                        "p (no P-" MPHI_DELTA ")",
+                        "#8e44ad", true, "2 3", Shape::None});
+  }
   return d;
 }
 

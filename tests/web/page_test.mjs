@@ -177,8 +177,9 @@ check(await page.$eval("#in-shape", s => {
   ruler.remove();
   return fits;
 }), "the shape list cuts its words");
-check((await page.$$("#assessment-plot svg polyline.shear-strength")).length === 1,
-      "the V-delta panel draws no Vn0");
+check((await page.$$("#assessment-plot svg polyline.shear-strength")).length === 1 &&
+      (await page.$$("#assessment-plot svg polyline.hinge-asce41-v")).length === 1,
+      "the V-delta panel draws no Vn0 or no ASCE 41 hinge");
 check((await page.$$("#interaction svg polyline.own-load")).length === 2,
       "the P-M diagrams mark no load");
 // The school column of examples/, by a link in kgf/cm2 with D-bars: the
