@@ -63,18 +63,8 @@ TypedSection typedRow(const SectionTable& t, const std::vector<std::string>& row
     const TableColumn column = columnOf(t, name);
     if (!column.unit.empty()) typed.units[name] = {headerOf(t, name), column.unit, column.factor};
   }
-  RequestTexts& texts = typed.request;
-  for (auto [name, text] : {std::pair{"model", &texts.model},
-                            {"bars_face", &texts.barsFace},
-                            {"bars_side", &texts.barsSide},
-                            {"L", &texts.length},
-                            {"legs_b", &texts.legsB},
-                            {"legs_h", &texts.legsH},
-                            {"shape", &texts.shape},
-                            {"n_bars", &texts.circleBars},
-                            {"transverse", &texts.transverse},
-                            {"bending", &texts.bending}}) {
-    *text = cellOf(t, row, name);
+  for (const RequestTextField& f : requestTextFields()) {
+    typed.request.*f.text = cellOf(t, row, f.name);
   }
   const TableColumn length = columnOf(t, "L");
   typed.format.units = request.units;

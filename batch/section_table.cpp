@@ -13,11 +13,6 @@
 namespace mphi {
 namespace {
 
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 struct Known {
   std::string name;                  // mphi's
   std::optional<Quantity> quantity;  // none for a ratio, a count or a word
@@ -48,12 +43,12 @@ bool matchColumn(const std::string& cell, const std::vector<Known>& known, const
   std::string name = trimmed(cell), unit;
   const std::size_t open = name.find('(');
   if (!name.empty() && name.back() == ')' && open != std::string::npos) {
-    unit = lower(trimmed(name.substr(open + 1, name.size() - open - 2)));
+    unit = lowerCase(trimmed(name.substr(open + 1, name.size() - open - 2)));
     name = trimmed(name.substr(0, open));
   }
   auto find = [&](const std::string& n) -> const Known* {
     for (const Known& k : known) {
-      if (lower(k.name) == lower(n)) return &k;
+      if (lowerCase(k.name) == lowerCase(n)) return &k;
     }
     return nullptr;
   };
@@ -61,7 +56,7 @@ bool matchColumn(const std::string& cell, const std::vector<Known>& known, const
   const std::size_t underscore = name.rfind('_');
   if (match == nullptr && unit.empty() && underscore != std::string::npos) {
     const Known* k = find(name.substr(0, underscore));
-    const std::string suffix = lower(name.substr(underscore + 1));
+    const std::string suffix = lowerCase(name.substr(underscore + 1));
     if (k != nullptr && k->quantity && findNamedUnit(*k->quantity, suffix) != nullptr) {
       match = k, unit = suffix;
     }
@@ -98,8 +93,8 @@ std::string unknownUnitText(const std::string& cell) {
   if (underscore == std::string::npos) return {};
   const std::string unit = name.substr(underscore + 1);
   for (const Known& k : knownColumns()) {
-    if (!k.quantity || lower(k.name) != lower(name.substr(0, underscore))) continue;
-    if (findNamedUnit(*k.quantity, lower(unit)) != nullptr) return {};
+    if (!k.quantity || lowerCase(k.name) != lowerCase(name.substr(0, underscore))) continue;
+    if (findNamedUnit(*k.quantity, lowerCase(unit)) != nullptr) return {};
     return "\"" + name + "\": " + unit + " is not a unit of " + k.name + " (" +
            namedUnits(*k.quantity) + ")";
   }

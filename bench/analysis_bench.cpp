@@ -4,12 +4,11 @@
 #include "analysis/specified_model.h"
 #include "assessment/assessment_model.h"
 #include "batch/batch_run.h"
+#include "bench/random_rows.h"
 #include "model/model_table.h"
 #include "sweep/load_sweep.h"
 #include "tests/support/admitted.h"
-#include "tests/support/random_section.h"
 #include "tests/support/worked_section.h"
-#include "textio/number_text.h"
 #include "textio/real_field.h"
 
 namespace {
@@ -104,17 +103,7 @@ BENCHMARK(BM_AssessmentSweep21Loads)
 // A building's worth of columns: 1000 random but realistic rows through
 // mphi-batch's run on 2 threads (wall time).
 void BM_Batch1000Rows(benchmark::State& state) {
-  std::vector<std::vector<std::string>> rows;
-  mphi::Uniform u{1000};
-  for (int i = 0; i < 1000; ++i) {
-    const mphi::SectionData s = mphi::randomSection(u);
-    std::vector<std::string> row;
-    for (float v :
-         {s.b, s.h, s.dcm, s.clearb1cm, s.dbcm, s.sccm, s.fc, s.fy, s.fsy, s.Es, s.P0, s.r})
-      row.push_back(mphi::floatText(v));
-    rows.push_back(row);
-  }
-  const mphi::SectionTable table = mphi::sectionTableOf(mphi::requiredColumns(), rows, false);
+  const mphi::SectionTable table = mphi::randomRows(1000);
   mphi::BatchRequest request;
   request.jobs = 2;
   if (!table.error.empty() || mphi::runBatch(table, request).refused > 0) {

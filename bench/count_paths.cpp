@@ -2,17 +2,15 @@
 // instructions: `mphi_count PATH`. Only countedRun is counted (make bench
 // passes --toggle-collect), so building the inputs costs nothing here.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "bench/random_rows.h"
 #include "model/results.h"
 #include "sweep/load_sweep.h"
 #include "tests/support/admitted.h"
-#include "tests/support/random_section.h"
 #include "tests/support/worked_section.h"
-#include "textio/number_text.h"
 
 namespace {
 
@@ -20,20 +18,6 @@ namespace {
 template <typename Work>
 __attribute__((noinline)) void countedRun(const Work& work) {
   work();
-}
-
-mphi::SectionTable batchTable(int rows) {
-  std::vector<std::vector<std::string>> cells;
-  mphi::Uniform u{1000};
-  for (int i = 0; i < rows; ++i) {
-    const mphi::SectionData s = mphi::randomSection(u);
-    std::vector<std::string> row;
-    for (float v :
-         {s.b, s.h, s.dcm, s.clearb1cm, s.dbcm, s.sccm, s.fc, s.fy, s.fsy, s.Es, s.P0, s.r})
-      row.push_back(mphi::floatText(v));
-    cells.push_back(row);
-  }
-  return mphi::sectionTableOf(mphi::requiredColumns(), cells, false);
 }
 
 }  // namespace
@@ -63,7 +47,7 @@ int main(int argc, char** argv) {
     const mphi::Admitted section = mphi::admittedSection(s, mphi::requestFor("spec"));
     countedRun([&] { sink = mphi::sweepLoads(section, loads, 1, {}).size(); });
   } else if (path == "batch-100-rows") {
-    const mphi::SectionTable table = batchTable(100);
+    const mphi::SectionTable table = mphi::randomRows(100);
     mphi::BatchRequest request;
     request.jobs = 1;
     countedRun([&] { sink = static_cast<std::size_t>(mphi::runBatch(table, request).refused); });

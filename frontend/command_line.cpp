@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
-#include <tuple>
 
 #include "frontend/tool_status.h"
 #include "model/model_table.h"
@@ -80,7 +79,20 @@ std::string lengthLine(const Refusal& refusal, const AnalysisOptions& o) {
 
 namespace {
 
-std::string optionOf(const std::string& field);
+// The option that gives a part of the request.
+std::string optionOf(const std::string& field) {
+  if (field == "L") return "--length";
+  if (field == "n_bars") return "--bars";
+  std::string option = "--" + field;
+  std::replace(option.begin(), option.end(), '_', '-');
+  return option;
+}
+
+// The options' texts as the request parser takes them.
+RequestTexts textsOf(const AnalysisOptions& o) {
+  return {o.model, o.face,  o.side,       o.length,     o.legsB,
+          o.legsH, o.shape, o.circleBars, o.transverse, o.bending};
+}
 
 // "col.txt, line 3" where a named section gave the field, else the name.
 std::string placeOf(const SectionSource& source, const std::string& name,
@@ -93,18 +105,13 @@ std::string placeOf(const SectionSource& source, const std::string& name,
 // The request's texts a named section gave that an option gave too.
 std::string givenTwice(const SectionSource& source, const AnalysisOptions& o,
                        const std::string& name) {
-  const RequestTexts& t = source.named->typed.request;
-  for (const auto& [field, mine, option] : {std::tuple{"shape", &t.shape, &o.shape},
-                                            {"n_bars", &t.circleBars, &o.circleBars},
-                                            {"bars_face", &t.barsFace, &o.face},
-                                            {"bars_side", &t.barsSide, &o.side},
-                                            {"legs_b", &t.legsB, &o.legsB},
-                                            {"legs_h", &t.legsH, &o.legsH},
-                                            {"transverse", &t.transverse, &o.transverse}}) {
-    if (!mine->empty() && !option->empty()) {
-      return placeOf(source, name, field) + ": " +
-             (field == std::string("n_bars") ? "bars" : field) + " is given here and by " +
-             optionOf(field) + ": give it once";
+  const RequestTexts& mine = source.named->typed.request;
+  const RequestTexts options = textsOf(o);
+  for (const RequestTextField& f : requestTextFields()) {
+    if (!(mine.*f.text).empty() && !(options.*f.text).empty()) {
+      const std::string field = f.name;
+      return placeOf(source, name, field) + ": " + (field == "n_bars" ? "bars" : field) +
+             " is given here and by " + optionOf(field) + ": give it once";
     }
   }
   return {};
@@ -115,7 +122,14 @@ std::string givenTwice(const SectionSource& source, const AnalysisOptions& o,
 ToolAdmission admitInput(const SectionSource& source, const Request& request,
                          const AnalysisOptions& o, const std::string& name) {
   ToolAdmission out;
-  Admission a = [&] {
+  if (source.named) {
+    out.error = givenTwice(source, o, name);
+    if (!out.error.empty()) {
+      out.status = kExitUsage;
+      return out;
+    }
+  }
+  const Admission a = [&] {
     if (!source.named) {
       return admit(ReadSection{source.section, request, formatOf(o), !o.length.empty(), {}});
     }
@@ -124,13 +138,6 @@ ToolAdmission admitInput(const SectionSource& source, const Request& request,
     typed.format = formatOf(o);
     return admit(typed);
   }();
-  if (source.named) {
-    out.error = givenTwice(source, o, name);
-    if (!out.error.empty()) {
-      out.status = kExitUsage;
-      return out;
-    }
-  }
   if (const Admitted* admitted = std::get_if<Admitted>(&a)) {
     out.admitted = *admitted;
     return out;
@@ -186,24 +193,8 @@ bool loadsOption(const std::string& text, const Units& units, std::vector<float>
   return false;
 }
 
-namespace {
-
-// The option that gives a part of the request.
-std::string optionOf(const std::string& field) {
-  if (field == "L") return "--length";
-  if (field == "n_bars") return "--bars";
-  std::string option = "--" + field;
-  std::replace(option.begin(), option.end(), '_', '-');
-  return option;
-}
-
-}  // namespace
-
 bool requestOf(const AnalysisOptions& o, Request& request, std::string& error) {
-  const std::variant<Request, Refusal> a =
-      admitRequest({o.model, o.face, o.side, o.length, o.legsB, o.legsH, o.shape, o.circleBars,
-                    o.transverse, o.bending},
-                   formatOf(o));
+  const std::variant<Request, Refusal> a = admitRequest(textsOf(o), formatOf(o));
   if (const Request* r = std::get_if<Request>(&a)) {
     request = *r;
     return true;

@@ -36,19 +36,6 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The request's texts a section file may give, by their names.
-std::vector<std::pair<const char*, std::string RequestTexts::*>> requestNames() {
-  return {{"shape", &RequestTexts::shape},          {"n_bars", &RequestTexts::circleBars},
-          {"bars_face", &RequestTexts::barsFace},   {"bars_side", &RequestTexts::barsSide},
-          {"legs_b", &RequestTexts::legsB},         {"legs_h", &RequestTexts::legsH},
-          {"transverse", &RequestTexts::transverse}};
-}
-
 // The options of the tools that a section file does not give.
 const char* optionOf(const std::string& name) {
   if (name == "l") return "--length";
@@ -62,24 +49,10 @@ std::vector<std::string> knownNames() {
   for (const SectionValue* v : givenValues()) names.push_back(v->name);
   names.push_back("D");
   names.push_back("bars");
-  for (const auto& [name, member] : requestNames()) names.push_back(name);
+  for (const RequestTextField& f : requestTextFields()) {
+    if (f.ofSection) names.push_back(f.name);
+  }
   return names;
-}
-
-// A value's unit: its quantity's, named as the batch's columns name them.
-std::optional<std::string> readUnit(const std::string& name, const std::string& unit,
-                                    GivenUnit& given) {
-  const SectionValue* v = findSectionValue(name);
-  Quantity quantity = Quantity::Length;
-  if (v != nullptr && !quantityOfUnit(v->unit, quantity)) {
-    return name + " is a ratio: it takes no unit (" + unit + ")";
-  }
-  const NamedUnit* u = findNamedUnit(quantity, lower(unit));
-  if (u == nullptr) {
-    return unit + " is not a unit of " + name + " (" + namedUnits(quantity) + ")";
-  }
-  given = {name, u->shown != nullptr ? u->shown : unit, u->factor};
-  return std::nullopt;
 }
 
 }  // namespace
@@ -105,7 +78,7 @@ std::optional<NamedFault> readNamedSection(const std::string& text, TypedSection
     }
     std::string name = trimmed(line.substr(0, equals));
     const std::string rest = trimmed(line.substr(equals + 1));
-    if (const char* option = optionOf(lower(name))) {
+    if (const char* option = optionOf(lowerCase(name))) {
       return NamedFault{number, name + " is the tool's " + option + ", not a value of the section"};
     }
     if (name == "bars") name = "n_bars";
@@ -124,25 +97,26 @@ std::optional<NamedFault> readNamedSection(const std::string& text, TypedSection
     const std::size_t blank = rest.find_first_of(" \t");
     const std::string value = rest.substr(0, blank);
     const std::string unit = blank == std::string::npos ? "" : trimmed(rest.substr(blank));
-    bool request = false;
-    for (const auto& [requestName, member] : requestNames()) {
-      if (name != requestName) continue;
+    const auto& fields = requestTextFields();
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const RequestTextField& f) {
+      return f.ofSection && name == f.name;
+    });
+    if (field != fields.end()) {
       if (!unit.empty()) return NamedFault{number, name + " takes no unit (" + unit + ")"};
-      typed.request.*member = value;
-      request = true;
+      typed.request.*field->text = value;
+      continue;
     }
-    if (request) continue;
     typed.texts[name] = value;
     if (unit.empty()) continue;
     GivenUnit given;
-    if (const std::optional<std::string> why = readUnit(name, unit, given)) {
+    if (const std::optional<std::string> why = typedUnit(name, unit, given)) {
       return NamedFault{number, *why};
     }
     typed.units[name] = given;
   }
   // What the admission reads as blank is missing here: r beside the
   // section's own bars, b and h beside a circle's D.
-  const bool circle = lower(trimmed(typed.request.shape)) == "circular";
+  const bool circle = lowerCase(trimmed(typed.request.shape)) == "circular";
   const bool ownBars = circle || !trimmed(typed.request.barsFace).empty();
   std::string missing;
   for (const SectionValue* v : givenValues()) {

@@ -29,9 +29,7 @@ namespace {
 
 // Names are read whatever their case and blanks around them.
 std::string lowered(const std::string& text) {
-  std::string name = trimmed(text);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
+  return lowerCase(trimmed(text));
 }
 
 // `text` as one of `values` by its name, into `chosen`.
@@ -88,6 +86,17 @@ std::optional<RequestFault> readCounts(const RequestTexts& t, const RequestForma
 }
 
 }  // namespace
+
+const std::vector<RequestTextField>& requestTextFields() {
+  static const std::vector<RequestTextField> fields = {
+      {"model", &RequestTexts::model, false},          {"bars_face", &RequestTexts::barsFace, true},
+      {"bars_side", &RequestTexts::barsSide, true},    {"L", &RequestTexts::length, false},
+      {"legs_b", &RequestTexts::legsB, true},          {"legs_h", &RequestTexts::legsH, true},
+      {"shape", &RequestTexts::shape, true},           {"n_bars", &RequestTexts::circleBars, true},
+      {"transverse", &RequestTexts::transverse, true}, {"bending", &RequestTexts::bending, false},
+  };
+  return fields;
+}
 
 std::optional<RequestFault> readRequest(const RequestTexts& t, const RequestFormat& format,
                                         Request& request) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "curve/analysis.h"
 #include "model/model_table.h"
@@ -43,6 +44,17 @@ struct RequestFormat {
   double lengthFactor = 0;  // 0: in the units' length
   std::string lengthUnit;   // "mm", with lengthFactor
 };
+
+// Each text by the name a batch's column, the page and a section written
+// by name give it. `ofSection`: a part of the section itself (its shape,
+// bars and ties), which a section file may give; else how it is analysed
+// (the model, the length, the bending), which stays the tools' options.
+struct RequestTextField {
+  const char* name;  // "bars_face"
+  std::string RequestTexts::*text;
+  bool ofSection;
+};
+const std::vector<RequestTextField>& requestTextFields();
 
 // A request that cannot be read: the field ("model", "bars_face",
 // "bars_side", "L", "legs_b", "legs_h", "shape", "n_bars", "transverse",

@@ -332,9 +332,11 @@ py::object valueUnit(const std::string& name) {
 }
 
 // A section written by name: its values' texts, their units (shown, factor
-// to mphi's) and its request's texts by mphi's names; ValueError "line 3:
-// ..." where it cannot be read.
-py::dict namedSection(const std::string& text) {
+// to mphi's), its request's texts by mphi's names, and what turns its P0's
+// number into the force of `unitsName`; ValueError "line 3: ..." where it
+// cannot be read.
+py::dict namedSection(const std::string& text, const std::string& unitsName) {
+  const Units u = unitsNamedOrThrow(unitsName);
   TypedSection typed;
   NamedLines lines;
   if (const std::optional<NamedFault> f = readNamedSection(text, typed, lines)) {
@@ -346,20 +348,14 @@ py::dict namedSection(const std::string& text) {
   for (const auto& [name, unit] : typed.units) {
     units[py::str(name)] = py::make_tuple(unit.unit, unit.factor);
   }
-  const RequestTexts& r = typed.request;
-  for (const auto& [name, value] : {std::pair<const char*, const std::string*>{"shape", &r.shape},
-                                    {"n_bars", &r.circleBars},
-                                    {"bars_face", &r.barsFace},
-                                    {"bars_side", &r.barsSide},
-                                    {"legs_b", &r.legsB},
-                                    {"legs_h", &r.legsH},
-                                    {"transverse", &r.transverse}}) {
-    if (!value->empty()) request[name] = *value;
+  for (const RequestTextField& f : requestTextFields()) {
+    if (!(typed.request.*f.text).empty()) request[f.name] = typed.request.*f.text;
   }
   py::dict out;
   out["values"] = values;
   out["units"] = units;
   out["request"] = request;
+  out["load_factor"] = givenUnit(typed.units, "P0", "T").factor * u.in(Quantity::Force, 1);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "section/plausibility.h"
+#include "textio/blanks.h"
 
 namespace mphi {
 namespace {
@@ -261,6 +262,21 @@ std::vector<const SectionValue*> givenValues() {
     if (v.given) given.push_back(&v);
   }
   return given;
+}
+
+std::optional<std::string> typedUnit(const std::string& name, const std::string& unit,
+                                     GivenUnit& given) {
+  const SectionValue* v = findSectionValue(name);
+  Quantity quantity = Quantity::Length;
+  if (v != nullptr && !quantityOfUnit(v->unit, quantity)) {
+    return name + " is a ratio: it takes no unit (" + unit + ")";
+  }
+  const NamedUnit* u = findNamedUnit(quantity, lowerCase(unit));
+  if (u == nullptr) {
+    return unit + " is not a unit of " + name + " (" + namedUnits(quantity) + ")";
+  }
+  given = {name, u->shown != nullptr ? u->shown : unit, u->factor};
+  return std::nullopt;
 }
 
 std::optional<Fault> unitSlip(const SectionData& s, const GivenUnits& given) {

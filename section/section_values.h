@@ -46,6 +46,13 @@ std::vector<const SectionValue*> givenValues();
 // nullptr when no value has that name.
 const SectionValue* findSectionValue(const std::string& name);
 
+// `unit` as typed beside the value `name` (a given value, or a circle's D,
+// a length), in any case: the unit it is read in, or why not ("r is a
+// ratio: it takes no unit (%)", "yd is not a unit of b (mm, cm, m, in,
+// ft)").
+std::optional<std::string> typedUnit(const std::string& name, const std::string& unit,
+                                     GivenUnit& given);
+
 // A given value far beyond anything real in its unit, as when fc is typed
 // in MPa: the value with its unit and a hint such as "fc is in T/cm2
 // (0.28, not 28)"; for a value typed in a unit of its own (`given`), named

@@ -1,5 +1,7 @@
 #include "textio/blanks.h"
 
+#include <cctype>
+
 namespace mphi {
 
 std::string trimmed(const std::string& text) {
@@ -10,6 +12,11 @@ std::string trimmed(const std::string& text) {
 
 bool isBlank(const std::string& text) {
   return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
 }  // namespace mphi

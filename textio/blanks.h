@@ -10,5 +10,8 @@ namespace mphi {
 std::string trimmed(const std::string& text);
 // Nothing but blanks and tabs, or empty.
 bool isBlank(const std::string& text);
+// `text` in lower case (ASCII letters only), as names and units are
+// compared whatever their case.
+std::string lowerCase(std::string text);
 
 }  // namespace mphi

@@ -1,7 +1,8 @@
 #include "textio/edit_distance.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "textio/blanks.h"
 
 namespace mphi {
 
@@ -21,15 +22,11 @@ std::size_t editDistance(const std::string& a, const std::string& b) {
 }
 
 std::string nearestName(const std::string& word, const std::vector<std::string>& names) {
-  auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
   std::string best;
   std::size_t bestDistance = 3;  // at most two edits
   for (const std::string& name : names) {
     if (name == word) continue;
-    const std::size_t d = editDistance(lower(word), lower(name));
+    const std::size_t d = editDistance(lowerCase(word), lowerCase(name));
     if (d < bestDistance) best = name, bestDistance = d;
   }
   return best;

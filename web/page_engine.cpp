@@ -165,33 +165,19 @@ std::string readForm(const json& request, const Units& u, TypedSection& typed, b
                          ? request["value_units"]
                          : json::object();
   for (const auto& [name, unit] : units.items()) {
-    const SectionValue* v = findSectionValue(name);
-    Quantity q = Quantity::Length;
-    if ((v != nullptr && !quantityOfUnit(v->unit, q)) || (v == nullptr && name != "D") ||
-        !unit.is_string()) {
+    if ((findSectionValue(name) == nullptr && name != "D") || !unit.is_string()) {
       return refusal(name, name + " takes no unit");
     }
-    const std::string text = unit.get<std::string>();
-    std::string lower = text;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const NamedUnit* known = findNamedUnit(q, lower);
-    if (known == nullptr) {
-      return refusal(name, text + " is not a unit of " + name + " (" + namedUnits(q) + ")");
+    GivenUnit given;
+    if (const std::optional<std::string> why = typedUnit(name, unit.get<std::string>(), given)) {
+      return refusal(name, *why);
     }
-    typed.units[name] = {name, known->shown != nullptr ? known->shown : text, known->factor};
+    typed.units[name] = given;
   }
   RequestTexts& texts = typed.request;
   texts.model = "both";
-  const struct {
-    const char* name;
-    std::string& text;
-  } fields[] = {{"model", texts.model},           {"bars_face", texts.barsFace},
-                {"bars_side", texts.barsSide},    {"L", texts.length},
-                {"legs_b", texts.legsB},          {"legs_h", texts.legsH},
-                {"shape", texts.shape},           {"n_bars", texts.circleBars},
-                {"transverse", texts.transverse}, {"bending", texts.bending}};
-  for (const auto& f : fields) {
-    if (!fieldText(request, f.name, f.text)) {
+  for (const RequestTextField& f : requestTextFields()) {
+    if (!fieldText(request, f.name, texts.*f.text)) {
       return refusal(f.name, std::string(f.name) + " is neither a number nor a text");
     }
   }

@@ -456,7 +456,7 @@ def read_section(path, units="t-cm"):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     try:
-        named = _mphi.named_section(text)
+        named = _mphi.named_section(text, units)
     except ValueError as e:
         raise ValueError("%s, %s" % (path, e) if str(e).startswith("line ") else
                          "%s: %s" % (path, e)) from None
@@ -466,8 +466,7 @@ def read_section(path, units="t-cm"):
         if name != "P0":
             unit = value_units.get(name)
             kwargs[name if unit is None else name + "_" + unit[0].replace("/", "")] = value
-    load = float(values["P0"]) * value_units.get("P0", (None, 1.0))[1]  # tons
-    return Section(units=units, **kwargs), load * (9.81 if units == "si" else 1)
+    return Section(units=units, **kwargs), float(values["P0"]) * named["load_factor"]
 
 
 def batch(table, model="spec", units="t-cm", length=None, jobs=None, bending=None):
