@@ -18,6 +18,7 @@ constexpr double kGridStep = 2.5e-5;       // fibre-strain grid below 1.25e-3
 constexpr double kGridGrowth = 0.02;       // and beyond it, 2 % a step
 constexpr double kOriginMargin = 1.25e-5;  // the first row lies this far above the origin
 constexpr double kScanStep = 1e-5;         // the scan for a compressive origin
+constexpr double kScanFine = 0.05;         // beyond any real core's ecu
 constexpr double kBracketFactor = 1.25;
 constexpr double kLocateTolerance = 1e-10;  // relative, in fibre strain
 constexpr double kPeakTolerance = 1e-9;
@@ -125,14 +126,21 @@ bool originStrain(const Tracer& t, double& eps0) {
     eps0 = 0;
     return true;
   }
-  const int steps = static_cast<int>(std::ceil(a.m.ecu / kScanStep));
-  for (int i = 1; i <= steps; ++i) {
-    const double e = i * kScanStep, fe = f(e);
-    if (fe >= 0) {
-      eps0 = brentRoot(f, previous, e, fPrevious, fe, a.tolerance, 1e-16);
-      return true;
-    }
+  // Fine steps over every strain a real core reaches; past them (a modulus
+  // typed in the wrong unit makes ecu run to tens) 2 % a step, so that a
+  // load no strain carries is said at once, not after millions of steps.
+  auto crosses = [&](double e) {
+    const double fe = f(e);
+    if (fe >= 0) eps0 = brentRoot(f, previous, e, fPrevious, fe, a.tolerance, 1e-16);
     previous = e, fPrevious = fe;
+    return fe >= 0;
+  };
+  const int steps = static_cast<int>(std::ceil(std::min(a.m.ecu, kScanFine) / kScanStep));
+  for (int i = 1; i <= steps; ++i) {
+    if (crosses(i * kScanStep)) return true;
+  }
+  while (previous < a.m.ecu) {
+    if (crosses(previous * (1 + kGridGrowth))) return true;
   }
   return false;
 }

@@ -306,6 +306,27 @@ TEST(AssessmentModelTest, TensionLoadClimbsFromItsNegativeUniformStrain) {
   EXPECT_EQ(c.end, CurveEnd::BarFracture);
 }
 
+// Es typed in the wrong unit (2 T/cm2): the bars carry the load only at
+// uniform strains of whole units, far past any real core's. The origin is
+// still found there, and a load nothing carries is said to be so.
+TEST(AssessmentModelTest, OriginFarPastARealCoresStrains) {
+  const struct {
+    float P0;
+    bool carried;
+  } cases[] = {{300, true}, {5000, false}};
+  for (const auto& c : cases) {
+    const SectionData s =
+        section([&c](SectionData& d) { d.Es = 2, d.fc = 0.1f, d.r = 0.08f, d.P0 = c.P0; });
+    const Curve curve = assessmentCurve(s, std::nullopt);
+    ASSERT_EQ(curve.end != CurveEnd::NoEquilibrium, c.carried) << c.P0;
+    if (!c.carried) continue;
+    const double eps0 = curve.points.front().eps;
+    EXPECT_GT(eps0, 0.05);
+    const AssessmentSection a = assessmentSection(s, rectangular(std::nullopt));
+    expectRelative(sectionForces(a, eps0, 0).N, a.P, 1e-9, "the load carried at eps0");
+  }
+}
+
 // Closer ties confine the core more: the curvature ductility rises.
 TEST(AssessmentModelTest, DuctilityRisesAsTheTiesCloseUp) {
   double previous = 0;
