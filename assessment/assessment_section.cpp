@@ -180,6 +180,13 @@ std::optional<Fault> checkAssessment(const SectionData& s, const Analysis& a) {
 }
 
 std::optional<Fault> checkBarsFit(const SectionData& s, const Analysis& a) {
+  // The bars break at 40 ey: past a strain of 1 the law means nothing, and
+  // such an Es is a slip of its unit (steel's is about 2040 T/cm2).
+  if (40.0 * s.fy / s.Es > 1) {
+    return faultOf("Es", s.Es,
+                   "Es is far too small for fy: the bars would yield at fy/Es above 0.025 "
+                   "(steel's Es is about 200 GPa)");
+  }
   if (2 * barInset(s) >= std::min(s.b, s.h)) {
     return faultOf("clearb1cm", s.clearb1cm,
                    "the bars do not fit: cover, tie and bar take the whole section");

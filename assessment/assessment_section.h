@@ -52,9 +52,11 @@ struct AssessmentSection {
 // whole number from 4 to 1000; the one where the shape takes the other.
 std::optional<Fault> checkBarCounts(const Analysis& analysis);
 
-// Bars that do not fit the section or their circle, a circle whose h is
-// not its b, bars whose area leaves no core, or real ties that give no
-// confined law; the section data must have passed the data check.
+// An Es so small for fy that the bars would stretch past a strain of 1
+// before breaking (40 fy/Es > 1), bars that do not fit the section or
+// their circle, a circle whose h is not its b, bars whose area leaves no
+// core, or real ties that give no confined law; the section data must have
+// passed the data check.
 std::optional<Fault> checkBarsFit(const SectionData& section, const Analysis& analysis);
 
 // Both.

@@ -306,17 +306,24 @@ TEST(AssessmentModelTest, TensionLoadClimbsFromItsNegativeUniformStrain) {
   EXPECT_EQ(c.end, CurveEnd::BarFracture);
 }
 
-// Es typed in the wrong unit (2 T/cm2): the bars carry the load only at
-// uniform strains of whole units, far past any real core's. The origin is
-// still found there, and a load nothing carries is said to be so.
+// Es typed in the wrong unit: at 2 T/cm2 the bars would yield at a
+// strain of 2 and the model refuses it; at 170 T/cm2 (yield at 0.025) the
+// bars carry the load only at uniform strains far past any real core's.
+// The origin is still found there, and a load nothing carries is said to be.
 TEST(AssessmentModelTest, OriginFarPastARealCoresStrains) {
   const struct {
-    float P0;
-    bool carried;
-  } cases[] = {{300, true}, {5000, false}};
+    float Es, P0;
+    bool refused, carried;
+  } cases[] = {{2, 300, true, false}, {170, 680, false, true}, {170, 5000, false, false}};
   for (const auto& c : cases) {
-    const SectionData s =
-        section([&c](SectionData& d) { d.Es = 2, d.fc = 0.1f, d.r = 0.08f, d.P0 = c.P0; });
+    const SectionData s = section(
+        [&c](SectionData& d) { d.Es = c.Es, d.fc = 0.1f, d.r = 0.08f, d.sccm = 5, d.P0 = c.P0; });
+    const std::optional<Fault> f = checkAssessment(s, rectangular(std::nullopt));
+    ASSERT_EQ(f.has_value(), c.refused) << c.Es;
+    if (c.refused) {
+      EXPECT_EQ(f->field, "Es");
+      continue;
+    }
     const Curve curve = assessmentCurve(s, std::nullopt);
     ASSERT_EQ(curve.end != CurveEnd::NoEquilibrium, c.carried) << c.P0;
     if (!c.carried) continue;
