@@ -126,9 +126,9 @@ bool originStrain(const Tracer& t, double& eps0) {
     eps0 = 0;
     return true;
   }
-  // Fine steps over every strain a real core reaches; past them (a modulus
-  // typed in the wrong unit makes ecu run to tens) 2 % a step, so that a
-  // load no strain carries is said at once, not after millions of steps.
+  // Fine steps over every strain a real core reaches; past them (a soft
+  // steel or a feeble concrete makes ecu run to whole units) 2 % a step, so
+  // that a load no strain carries is said at once.
   auto crosses = [&](double e) {
     const double fe = f(e);
     if (fe >= 0) eps0 = brentRoot(f, previous, e, fPrevious, fe, a.tolerance, 1e-16);
