@@ -176,10 +176,10 @@ std::optional<Fault> checkBarCounts(const Analysis& a) {
 
 std::optional<Fault> checkAssessment(const SectionData& s, const Analysis& a) {
   if (std::optional<Fault> f = checkBarCounts(a)) return f;
-  return checkBarsFit(s, a);
+  return checkSectionFit(s, a);
 }
 
-std::optional<Fault> checkBarsFit(const SectionData& s, const Analysis& a) {
+std::optional<Fault> checkSectionFit(const SectionData& s, const Analysis& a) {
   // The bars break at 40 ey: past a strain of 1 the law means nothing, and
   // such an Es is a slip of its unit (steel's is about 2040 T/cm2).
   if (40.0 * s.fy / s.Es > 1) {

@@ -57,7 +57,7 @@ std::optional<Fault> checkBarCounts(const Analysis& analysis);
 // their circle, a circle whose h is not its b, bars whose area leaves no
 // core, or real ties that give no confined law; the section data must have
 // passed the data check.
-std::optional<Fault> checkBarsFit(const SectionData& section, const Analysis& analysis);
+std::optional<Fault> checkSectionFit(const SectionData& section, const Analysis& analysis);
 
 // Both.
 std::optional<Fault> checkAssessment(const SectionData& section, const Analysis& analysis);

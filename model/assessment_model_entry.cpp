@@ -173,7 +173,7 @@ ModelEntry assessmentModelEntry() {
   m.writesSection = false;
   m.takesBars = true;
   m.requestFault = checkBarCounts;
-  m.fitFault = checkBarsFit;
+  m.fitFault = checkSectionFit;
   m.trace = [](const SectionData& s, const Analysis& a) { return assessmentCurve(s, a); };
   m.reported = [](const SectionData& s, const Curve& c) { return SectionCurve{s, c}; };
   m.figures = [](SectionResult& r) {
